@@ -1,0 +1,56 @@
+#ifndef KORIDO_ENOR_H
+#define KORIDO_ENOR_H
+
+#include "szovegfajl.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One lap: its number as read from the file and its time exactly as written.
+struct Korido {
+  std::int32_t korszam = 0;
+  std::string ido;
+
+  friend bool operator==(const Korido &, const Korido &) = default;
+};
+
+// One driver record: name words joined by single spaces, team, laps in order.
+struct F1 {
+  std::string nev;
+  std::string csapat;
+  std::vector<Korido> kor;
+
+  friend bool operator==(const F1 &, const F1 &) = default;
+};
+
+// Enumerates the driver records of a race file, one line per step.
+// Protocol: First(); while (!End()) { Current() ...; Next(); }
+class Enor {
+public:
+  // Opens the race file; when it cannot be opened, writes
+  // "Nem talalhato fajl" and ends the process with status 1.
+  // `blokk` is the read block size of the file (small ones serve tests).
+  explicit Enor(std::string filenev, std::size_t blokk = SzovegFajl::alapBlokk);
+
+  // Reads the first record (a later call reads the following one).
+  void First() { read(); }
+  // Reads the next record.
+  void Next() { read(); }
+  // A copy of the current record.
+  F1 Current() const { return versenyzo; }
+  // True from the first step that started after the input had ended.
+  bool End() const { return end; }
+
+private:
+  // One step: reads and splits one line, unless the enumeration has ended.
+  void read();
+
+  bool end = false;
+  F1 versenyzo;
+  F1 akt; // nev and csapat carry over between lines; kor is empty between steps
+  SzovegFajl f;
+};
+
+#endif

@@ -1,0 +1,89 @@
+#include "enor.h"
+#include "kimenet.h"
+
+#include <cstdint>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+// True when every lap is strictly faster than the one before it.
+bool gyorsulo_e(std::vector<Korido> s) {
+  if (s.empty()) {
+    return false;
+  }
+  bool l = true;
+  std::size_t i = 1;
+  const std::string *si = &s[0].ido;
+  while (l && i < s.size()) {
+    if (*si > s[i].ido) {
+      si = &s[i].ido;
+    } else {
+      l = false;
+    }
+    ++i;
+  }
+  return l;
+}
+
+// The first lap with the smallest time; ties keep the earlier lap.
+Korido fastestLapTime(std::vector<Korido> s) {
+  if (s.empty()) {
+    return Korido{};
+  }
+  std::size_t t = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[t].ido > s[i].ido) {
+      t = i;
+    }
+  }
+  return std::move(s[t]);
+}
+
+int main() {
+  try {
+    Enor t("input.txt");
+    t.First();
+    const F1 elso = t.Current();
+    if (elso.kor.empty()) {
+      kilep("Ures a fajl!\n", 3);
+    }
+    F1 fastest{elso.nev, elso.csapat, {}}; // only nev and csapat are used
+    std::string legGyorsabbKorIdo = elso.kor[0].ido;
+    std::int32_t legGyorsabbKorSzam = elso.kor[0].korszam;
+    Korido ss;
+    std::string sor; // one output line, its capacity reused
+    while (!t.End()) {
+      F1 v = t.Current();
+      // A record without laps (an empty line, a line of words only, the
+      // step after a final line feed) has nothing to report.
+      if (!v.kor.empty()) {
+        if (gyorsulo_e(v.kor)) {
+          sor.assign(v.nev).append(1, ' ').append(v.csapat).append(1, '\n');
+          kiir(sor);
+        }
+        ss = fastestLapTime(std::move(v.kor));
+        if (legGyorsabbKorIdo > ss.ido) {
+          legGyorsabbKorIdo = std::move(ss.ido);
+          legGyorsabbKorSzam = ss.korszam;
+          fastest.nev = std::move(v.nev);
+          fastest.csapat = std::move(v.csapat);
+        }
+      }
+      t.Next();
+    }
+    sor.assign("A leggyorsabb mert kor: ")
+        .append(fastest.nev)
+        .append(" (")
+        .append(fastest.csapat)
+        .append(")-e, a ")
+        .append(std::to_string(legGyorsabbKorSzam))
+        .append(". korben, ideje:")
+        .append(legGyorsabbKorIdo)
+        .append(1, '\n');
+    kiir(sor);
+    return 0;
+  } catch (const std::bad_alloc &) {
+    kilep("Nincs eleg memoria\n", 2);
+  }
+}

@@ -1,0 +1,57 @@
+#ifndef KORIDO_SZOVEGFAJL_H
+#define KORIDO_SZOVEGFAJL_H
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// A text file read line by line in text mode: a carriage return before a
+// line feed is dropped and the first byte 0x1A ends the input. Reads large
+// page-aligned blocks and hands out each line as a view into its buffer; only
+// a line that crosses a block boundary is assembled in a buffer of its own.
+//
+// The end-of-file indicator behaves as a stream's: a read that runs into the
+// end of the input sets it, a read that stops at a line feed does not.
+class SzovegFajl {
+public:
+  // Block size of ordinary reads: large enough that system calls vanish in
+  // the cost of the parsing, small enough to stay in the cache.
+  static constexpr std::size_t alapBlokk = std::size_t{1} << 18;
+
+  // Opens `nev` for reading; `blokk` bytes are read at a time (at least 1).
+  explicit SzovegFajl(const std::string &nev, std::size_t blokk = alapBlokk);
+  ~SzovegFajl();
+  SzovegFajl(const SzovegFajl &) = delete;
+  SzovegFajl &operator=(const SzovegFajl &) = delete;
+
+  // True when the file was opened (and is not a directory).
+  bool nyitva() const { return fd >= 0; }
+
+  // Reads the next line without its line feed into `sor`; the view stays
+  // valid until the next call. At the end of the input `sor` is empty.
+  // A failed read of the file ends the process with status 2.
+  void sortOlvas(std::string_view &sor);
+
+  // The end-of-file indicator.
+  bool eof() const { return vege; }
+
+private:
+  // Refills the block; false when the input has ended.
+  bool tolt();
+
+  struct Felszabadito {
+    void operator()(char *p) const;
+  };
+
+  int fd = -1;
+  std::size_t meret;
+  std::unique_ptr<char[], Felszabadito> blokk;
+  std::size_t poz = 0;     // first unread byte of the block
+  std::size_t hossz = 0;   // valid bytes in the block
+  bool kimerult = false;   // nothing more will come from the file
+  bool vege = false;       // the end-of-file indicator
+  std::string osszerakott; // a line that crosses a block boundary
+};
+
+#endif

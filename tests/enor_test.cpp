@@ -1,0 +1,258 @@
+#include "enor.h"
+#include "referencia.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+// Printable form of a record, with bytes outside ASCII as escapes.
+static std::string lathato(const std::string &s) {
+  std::string ki;
+  for (const unsigned char c : s) {
+    if (c >= 0x20 && c < 0x7F) {
+      ki += static_cast<char>(c);
+    } else {
+      char kod[8];
+      std::snprintf(kod, sizeof kod, "\\x%02X", c);
+      ki += kod;
+    }
+  }
+  return ki;
+}
+
+void PrintTo(const F1 &r, std::ostream *os) {
+  *os << "{\"" << lathato(r.nev) << "\", \"" << lathato(r.csapat) << "\",";
+  for (const Korido &k : r.kor) {
+    *os << " (" << k.korszam << ", \"" << lathato(k.ido) << "\")";
+  }
+  *os << "}";
+}
+
+namespace {
+
+using referencia::Felsorolas;
+
+// Read block sizes: tiny ones put every line end, CR LF pair, token and 0x1A
+// across a block boundary somewhere.
+const std::size_t blokkMeretek[] = {1, 2, 3, 7, SzovegFajl::alapBlokk};
+
+// A race file in the test's scratch folder, removed at the end.
+class Versenyfajl {
+public:
+  explicit Versenyfajl(const std::string &tartalom)
+      : ut(testing::TempDir() + "korido_" +
+           testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt") {
+    std::ofstream(ut, std::ios::binary) << tartalom;
+  }
+  ~Versenyfajl() { std::remove(ut.c_str()); }
+  Versenyfajl(const Versenyfajl &) = delete;
+  Versenyfajl &operator=(const Versenyfajl &) = delete;
+
+  const std::string ut;
+};
+
+// Walks the whole enumeration and checks that steps after the end change
+// nothing.
+Felsorolas bejar(const std::string &ut, std::size_t blokk) {
+  Enor t(ut, blokk);
+  Felsorolas ki;
+  t.First();
+  while (!t.End()) {
+    ki.rekordok.push_back(t.Current());
+    t.Next();
+  }
+  ki.vegen = t.Current();
+  t.Next();
+  t.First();
+  EXPECT_TRUE(t.End());
+  EXPECT_EQ(t.Current(), ki.vegen) << "a step after the end changed the record";
+  return ki;
+}
+
+F1 rekord(std::string nev, std::string csapat, std::vector<Korido> kor = {}) {
+  return F1{std::move(nev), std::move(csapat), std::move(kor)};
+}
+
+struct SorEset {
+  std::string sor;
+  F1 vart;
+};
+
+// Each line follows "P Q R 1 1:00", whose name is "P Q" and team "R".
+TEST(EnorSor, SplitsALineIntoNameTeamAndLaps) {
+  using namespace std::string_literals;
+  const std::vector<SorEset> esetek = {
+      {"Ada Zeta 1 1:31.2 2 1:30.9", rekord("Ada", "Zeta", {{1, "1:31.2"}, {2, "1:30.9"}})},
+      {"Ada Lin Park Zeta 1 1:31.2", rekord("Ada Lin Park", "Zeta", {{1, "1:31.2"}})},
+      {"  Ada \t Lin\t\tZeta   1  1:31.2  ", rekord("Ada Lin", "Zeta", {{1, "1:31.2"}})},
+      {"Ada Zeta 1 1:31.2 2", rekord("Ada", "Zeta", {{1, "1:31.2"}})},
+      {"Ada Zeta 5", rekord("Ada", "Zeta")},
+      {"Ada Zeta 1 1:31.2 x 1:30.0", rekord("Ada", "Zeta", {{1, "1:31.2"}, {0, "1:30.0"}})},
+      {"Ada Zeta", rekord("Ada", "Zeta")},
+      {"Ada Zeta Kappa", rekord("Ada Zeta", "Kappa")},
+      {"Ada", rekord("Ada", "R")},
+      {"", rekord("P Q", "R")},
+      {" \t\v\f\r ", rekord("P Q", "R")},
+      {"Ada\rZeta\v1\f1:31", rekord("Ada", "Zeta", {{1, "1:31"}})},
+      // The first two tokens are name and team whatever they look like.
+      {"1 2 3 4", rekord("1", "2", {{3, "4"}})},
+      // A 0 cannot start the laps; a lap time where a word stands can.
+      {"Ada Zeta 0 Kappa 3 1:30", rekord("Ada Zeta 0", "Kappa", {{3, "1:30"}})},
+      {"Ada Zeta 1:30.5 1:29", rekord("Ada", "Zeta", {{1, "1:29"}})},
+      {"Ada Zeta 12a 1:29", rekord("Ada", "Zeta", {{12, "1:29"}})},
+      {"Ada Zeta -3 1:30 +4 1:29", rekord("Ada", "Zeta", {{-3, "1:30"}, {4, "1:29"}})},
+      {"Ada Zeta + x - y +-5 z 5 1:30", rekord("Ada Zeta + x - y +-5", "z", {{5, "1:30"}})},
+      // 32-bit edges, one past them, far past them, zero padding.
+      {"Ada Zeta 2147483647 a 2147483648 b -2147483648 c -2147483649 d",
+       rekord(
+           "Ada", "Zeta",
+           {{2147483647, "a"}, {2147483647, "b"}, {-2147483647 - 1, "c"}, {-2147483647 - 1, "d"}})},
+      {"Ada Zeta 99999999999 1:30 -99999999999999999999999999999 1:29",
+       rekord("Ada", "Zeta", {{2147483647, "1:30"}, {-2147483647 - 1, "1:29"}})},
+      {"Ada Zeta 000000000000000000000 Kappa 007 1:30",
+       rekord("Ada Zeta 000000000000000000000", "Kappa", {{7, "1:30"}})},
+      {"Ada Zeta -000000000000000000000000000000001 x", rekord("Ada", "Zeta", {{-1, "x"}})},
+      // Bytes are bytes: NUL and 0x80-0xFF are ordinary token characters.
+      {"\xC1"
+       "d\0a Z\xFF"
+       "eta 1 \x80\0:1\xFF"s,
+       rekord("\xC1"
+              "d\0a"s,
+              "Z\xFF"
+              "eta",
+              {{1, "\x80\0:1\xFF"s}})},
+      {"A\0 B\0 \0 \x00"
+       "7 x"s,
+       rekord("A\0 B\0 \0 \0"
+              "7"s,
+              "x")},
+  };
+  for (const SorEset &e : esetek) {
+    for (const std::size_t blokk : blokkMeretek) {
+      SCOPED_TRACE("line \"" + lathato(e.sor) + "\", block " + std::to_string(blokk));
+      const Versenyfajl fajl("P Q R 1 1:00\n" + e.sor);
+      const Felsorolas f = bejar(fajl.ut, blokk);
+      ASSERT_EQ(f.rekordok.size(), 2U);
+      EXPECT_EQ(f.rekordok[1], e.vart);
+    }
+  }
+}
+
+struct SorozatEset {
+  std::string nev;
+  std::string tartalom;
+  std::vector<F1> rekordok;
+  F1 vegen;
+};
+
+TEST(EnorSorozat, YieldsOneRecordPerLineAndEndsOneStepLate) {
+  using namespace std::string_literals;
+  const F1 ab = rekord("A", "B", {{1, "x"}});
+  const F1 cd = rekord("C", "D", {{2, "y"}});
+  const F1 ures = rekord("", "");
+  const std::vector<SorozatEset> esetek = {
+      {"empty file", "", {ures}, ures},
+      {"no final line feed", "A B 1 x\nC D 2 y", {ab, cd}, rekord("C", "D")},
+      {"final line feed", "A B 1 x\nC D 2 y\n", {ab, cd, rekord("C", "D")}, rekord("C", "D")},
+      {"CR LF line ends", "A B 1 x\r\nC D 2 y\r\n", {ab, cd, rekord("C", "D")}, rekord("C", "D")},
+      {"CR CR LF", "A B 1 x\r\r\nC D 2 y", {ab, cd}, rekord("C", "D")},
+      {"empty line inside",
+       "A B 1 x\n\n \t\nC D 2 y",
+       {ab, rekord("A", "B"), rekord("A", "B"), cd},
+       rekord("C", "D")},
+      {"lone line feed", "\n", {ures, ures}, ures},
+      {"CR only line ends",
+       "A B 1 x\rC D 2 y\r",
+       {rekord("A", "B", {{1, "x"}, {0, "D"}, {2, "y"}})},
+       rekord("A", "B")},
+      {"0x1A ends the input",
+       "A B 1 x\x1A"
+       "C D 2 y\n",
+       {ab},
+       rekord("A", "B")},
+      {"0x1A inside a token", "A B 1 x\nC D 2 y\x1Az 3 w", {ab, cd}, rekord("C", "D")},
+      {"0x1A after the last line feed",
+       "A B 1 x\n\x1A"
+       "C D 2 y",
+       {ab, rekord("A", "B")},
+       rekord("A", "B")},
+      {"0x1A at the start",
+       "\x1A"
+       "A B 1 x",
+       {ures},
+       ures},
+      {"NUL line", "\0\n"s, {rekord("\0"s, ""), rekord("\0"s, "")}, rekord("\0"s, "")},
+  };
+  for (const SorozatEset &e : esetek) {
+    for (const std::size_t blokk : blokkMeretek) {
+      SCOPED_TRACE(e.nev + ", block " + std::to_string(blokk));
+      const Versenyfajl fajl(e.tartalom);
+      const Felsorolas f = bejar(fajl.ut, blokk);
+      EXPECT_EQ(f.rekordok, e.rekordok);
+      EXPECT_EQ(f.vegen, e.vegen);
+    }
+  }
+}
+
+TEST(EnorCurrent, ReturnsEqualIndependentCopies) {
+  const Versenyfajl fajl("A B 1 x 2 y\nC D 3 z\n");
+  Enor t(fajl.ut);
+  t.First();
+  const F1 elso = t.Current();
+  EXPECT_EQ(t.Current(), elso);
+  t.Next();
+  EXPECT_EQ(elso, rekord("A", "B", {{1, "x"}, {2, "y"}}));
+  EXPECT_EQ(t.Current(), rekord("C", "D", {{3, "z"}}));
+}
+
+TEST(EnorHosszuSor, AssemblesALineLongerThanManyBlocks) {
+  std::string sor = "Ada Lin Zeta";
+  std::vector<Korido> kor;
+  for (int i = 1; i <= 200000; ++i) {
+    kor.push_back({i, "1:" + std::to_string(100000 + i)});
+    sor += " " + std::to_string(i) + " " + kor.back().ido;
+  }
+  const Versenyfajl fajl(sor + "\r\nBo Kappa 1 x");
+  for (const std::size_t blokk : {std::size_t{4096}, SzovegFajl::alapBlokk}) {
+    const Felsorolas f = bejar(fajl.ut, blokk);
+    ASSERT_EQ(f.rekordok.size(), 2U);
+    EXPECT_TRUE(f.rekordok[0] == rekord("Ada Lin", "Zeta", kor));
+    EXPECT_EQ(f.rekordok[1], rekord("Bo", "Kappa", {{1, "x"}}));
+  }
+}
+
+// Random files of tricky tokens and separators against the plain model.
+TEST(EnorReferencia, AgreesWithThePlainModelOnRandomFiles) {
+  using namespace std::string_literals;
+  const std::vector<std::string> tokenek = {
+      "Ada",    "Bo",   "Zeta", "0",           "00",          "-0",       "+",
+      "-",      "1",    "7",    "-3",          "+4",          "12a",      "x1",
+      "1:30.5", "1:30", "59.9", "99999999999", "-2147483649", "\xFF\x80", "a\0b"s};
+  const std::vector<std::string> elvalasztok = {" ",  " ",  " ",  "  ",   "\t",   "\v", "\f",
+                                                "\r", "\n", "\n", "\r\n", "\x1A", "\0"s};
+  std::mt19937 veletlen(20261222);
+  for (int kor = 0; kor < 3000; ++kor) {
+    std::string tartalom;
+    const auto darab = std::uniform_int_distribution<int>(0, 40)(veletlen);
+    for (int i = 0; i < darab; ++i) {
+      tartalom += tokenek[veletlen() % tokenek.size()];
+      tartalom += elvalasztok[veletlen() % elvalasztok.size()];
+    }
+    if (veletlen() % 2 == 0 && !tartalom.empty()) {
+      tartalom.pop_back();
+    }
+    const std::size_t blokk = blokkMeretek[veletlen() % std::size(blokkMeretek)];
+    SCOPED_TRACE("file \"" + lathato(tartalom) + "\", block " + std::to_string(blokk));
+    const Versenyfajl fajl(tartalom);
+    const Felsorolas vart = referencia::felsorol(tartalom);
+    const Felsorolas kapott = bejar(fajl.ut, blokk);
+    ASSERT_EQ(kapott.rekordok, vart.rekordok);
+    ASSERT_EQ(kapott.vegen, vart.vegen);
+  }
+}
+
+} // namespace

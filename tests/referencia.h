@@ -1,0 +1,96 @@
+#ifndef KORIDO_REFERENCIA_H
+#define KORIDO_REFERENCIA_H
+
+// The line rules of the race file written as plainly as possible, to check
+// the fast enumerator against: text mode applied to the whole input first,
+// then std::getline and std::istringstream >> tokens.
+
+#include "enor.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace referencia {
+
+inline std::string szovegmod(const std::string &nyers) {
+  const std::string bemenet = nyers.substr(0, nyers.find('\x1A'));
+  std::string ki;
+  for (std::size_t i = 0; i < bemenet.size(); ++i) {
+    if (bemenet[i] == '\r' && i + 1 < bemenet.size() && bemenet[i + 1] == '\n') {
+      continue;
+    }
+    ki += bemenet[i];
+  }
+  return ki;
+}
+
+inline std::int32_t ertek(const std::string &token) {
+  const long long v = std::strtoll(token.c_str(), nullptr, 10);
+  if (v > INT32_MAX) {
+    return INT32_MAX;
+  }
+  if (v < INT32_MIN) {
+    return INT32_MIN;
+  }
+  return static_cast<std::int32_t>(v);
+}
+
+// The records as the protocol hands them out while End() is false, and the
+// record Current() gives once it is true.
+struct Felsorolas {
+  std::vector<F1> rekordok;
+  F1 vegen;
+};
+
+inline Felsorolas felsorol(const std::string &nyers) {
+  std::istringstream f(szovegmod(nyers));
+  bool end = false;
+  F1 akt;
+  F1 versenyzo;
+  const auto read = [&] {
+    if (end) {
+      return;
+    }
+    end = f.eof();
+    std::string ss;
+    std::getline(f, ss);
+    if (!ss.empty()) {
+      std::istringstream sst(ss);
+      std::string st;
+      std::string st2;
+      sst >> akt.nev >> akt.csapat;
+      sst >> st;
+      while (!sst.fail() && ertek(st) == 0) {
+        akt.nev = akt.nev + " " + akt.csapat;
+        akt.csapat = st;
+        sst >> st;
+      }
+      if (ertek(st) != 0) {
+        sst >> st2;
+      }
+      while (!sst.fail()) {
+        akt.kor.push_back(Korido{ertek(st), st2});
+        sst >> st >> st2;
+      }
+    }
+    versenyzo = akt;
+    akt.kor.clear();
+  };
+  Felsorolas ki;
+  read();
+  while (!end) {
+    ki.rekordok.push_back(versenyzo);
+    read();
+  }
+  ki.vegen = versenyzo;
+  return ki;
+}
+
+} // namespace referencia
+
+#endif
