@@ -11,7 +11,7 @@
 #   stdout_to         optional: a path standard output goes to (e.g. /dev/full)
 #   read_fails_from   optional: the number of the first file read that fails
 set -u
-program=$1 case_dir=$2 shim=$3
+program=$(realpath "$1") case_dir=$(realpath "$2") shim=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -R "$case_dir"/. "$work"/
