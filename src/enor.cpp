@@ -94,7 +94,7 @@ void sorFelbont(std::string_view sor, F1 &akt) {
   std::string_view st2;
   szavak.vesz(st2);
   while (!szavak.hibas()) {
-    akt.kor.push_back(Korido{egeszErtek(st), std::string(st2)});
+    akt.kor.push_back(Korido{egeszErtek(st), IdoSzoveg(st2)});
     szavak.vesz(st);
     szavak.vesz(st2);
   }

@@ -1,6 +1,7 @@
 #ifndef KORIDO_ENOR_H
 #define KORIDO_ENOR_H
 
+#include "idoszoveg.h"
 #include "szovegfajl.h"
 
 #include <cstddef>
@@ -11,7 +12,7 @@
 // One lap: its number as read from the file and its time exactly as written.
 struct Korido {
   std::int32_t korszam = 0;
-  std::string ido;
+  IdoSzoveg ido;
 
   friend bool operator==(const Korido &, const Korido &) = default;
 };

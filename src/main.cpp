@@ -14,7 +14,7 @@ bool gyorsulo_e(std::vector<Korido> s) {
   }
   bool l = true;
   std::size_t i = 1;
-  const std::string *si = &s[0].ido;
+  const IdoSzoveg *si = &s[0].ido;
   while (l && i < s.size()) {
     if (*si > s[i].ido) {
       si = &s[i].ido;
@@ -49,7 +49,7 @@ int main() {
       kilep("Ures a fajl!\n", 3);
     }
     F1 fastest{elso.nev, elso.csapat, {}}; // only nev and csapat are used
-    std::string legGyorsabbKorIdo = elso.kor[0].ido;
+    IdoSzoveg legGyorsabbKorIdo = elso.kor[0].ido;
     std::int32_t legGyorsabbKorSzam = elso.kor[0].korszam;
     Korido ss;
     std::string sor; // one output line, its capacity reused
@@ -79,7 +79,7 @@ int main() {
         .append(")-e, a ")
         .append(std::to_string(legGyorsabbKorSzam))
         .append(". korben, ideje:")
-        .append(legGyorsabbKorIdo)
+        .append(legGyorsabbKorIdo.nezet())
         .append(1, '\n');
     kiir(sor);
     return 0;

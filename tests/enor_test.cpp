@@ -27,7 +27,7 @@ static std::string lathato(const std::string &s) {
 void PrintTo(const F1 &r, std::ostream *os) {
   *os << "{\"" << lathato(r.nev) << "\", \"" << lathato(r.csapat) << "\",";
   for (const Korido &k : r.kor) {
-    *os << " (" << k.korszam << ", \"" << lathato(k.ido) << "\")";
+    *os << " (" << k.korszam << ", \"" << lathato(std::string(k.ido.nezet())) << "\")";
   }
   *os << "}";
 }
@@ -214,7 +214,7 @@ TEST(EnorHosszuSor, AssemblesALineLongerThanManyBlocks) {
   std::vector<Korido> kor;
   for (int i = 1; i <= 200000; ++i) {
     kor.push_back({i, "1:" + std::to_string(100000 + i)});
-    sor += " " + std::to_string(i) + " " + kor.back().ido;
+    sor += " " + std::to_string(i) + " " + std::string(kor.back().ido.nezet());
   }
   const Versenyfajl fajl(sor + "\r\nBo Kappa 1 x");
   for (const std::size_t blokk : {std::size_t{4096}, SzovegFajl::alapBlokk}) {

@@ -40,6 +40,27 @@ inline std::int32_t ertek(const std::string &token) {
   return static_cast<std::int32_t>(v);
 }
 
+// Splits one line into `akt` with stream extraction, as the rules read.
+inline void sorFelbont(const std::string &ss, F1 &akt) {
+  std::istringstream sst(ss);
+  std::string st;
+  std::string st2;
+  sst >> akt.nev >> akt.csapat;
+  sst >> st;
+  while (!sst.fail() && ertek(st) == 0) {
+    akt.nev = akt.nev + " " + akt.csapat;
+    akt.csapat = st;
+    sst >> st;
+  }
+  if (ertek(st) != 0) {
+    sst >> st2;
+  }
+  while (!sst.fail()) {
+    akt.kor.push_back(Korido{ertek(st), st2});
+    sst >> st >> st2;
+  }
+}
+
 // The records as the protocol hands them out while End() is false, and the
 // record Current() gives once it is true.
 struct Felsorolas {
@@ -60,23 +81,7 @@ inline Felsorolas felsorol(const std::string &nyers) {
     std::string ss;
     std::getline(f, ss);
     if (!ss.empty()) {
-      std::istringstream sst(ss);
-      std::string st;
-      std::string st2;
-      sst >> akt.nev >> akt.csapat;
-      sst >> st;
-      while (!sst.fail() && ertek(st) == 0) {
-        akt.nev = akt.nev + " " + akt.csapat;
-        akt.csapat = st;
-        sst >> st;
-      }
-      if (ertek(st) != 0) {
-        sst >> st2;
-      }
-      while (!sst.fail()) {
-        akt.kor.push_back(Korido{ertek(st), st2});
-        sst >> st >> st2;
-      }
+      sorFelbont(ss, akt);
     }
     versenyzo = akt;
     akt.kor.clear();

@@ -1,0 +1,79 @@
+#include "idoszoveg.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string hosszu24(24, 'x');
+const std::string hosszu40 = "1:30."s + std::string(35, '9');
+
+struct Sorrend {
+  std::string a;
+  std::string b;
+  int vart; // sign of a compared with b
+};
+
+TEST(IdoSzoveg, OrdersAsUnsignedBytesWithPrefixSmaller) {
+  const std::vector<Sorrend> esetek = {
+      {"1:30.5", "1:30.5", 0},
+      {"1:30", "1:30.0", -1},
+      {"59.9", "1:02.3", 1},
+      {"1:31.234", "1:31.233", 1},
+      {"", "0", -1},
+      {"", "", 0},
+      {"\x7F", "\x80", -1},
+      {"\xFF", "\x01", 1},
+      {"1:30", "1:30\0"s, -1},
+      {"a\0b"s, "a\0c"s, -1},
+      {"1:30.12345678901", "1:30.12345678902", -1}, // differ after byte 16
+      {std::string(23, 'z'), std::string(22, 'z'), 1},
+      {hosszu24, std::string(23, 'x'), 1},
+      {hosszu24, hosszu24, 0},
+      {hosszu40, "1:30.9", 1},
+      {hosszu40, "1:31", -1},
+      {hosszu40, hosszu40 + "0", -1},
+  };
+  for (const Sorrend &e : esetek) {
+    SCOPED_TRACE("\"" + e.a + "\" vs \"" + e.b + "\"");
+    const IdoSzoveg a(e.a);
+    const IdoSzoveg b(e.b);
+    EXPECT_EQ(hasonlit(a, b), e.vart);
+    EXPECT_EQ(hasonlit(b, a), -e.vart);
+    EXPECT_EQ(a < b, e.vart < 0);
+    EXPECT_EQ(a > b, e.vart > 0);
+    EXPECT_EQ(a == b, e.vart == 0);
+    EXPECT_EQ(a.nezet(), e.a);
+    EXPECT_EQ(a.size(), e.a.size());
+  }
+}
+
+TEST(IdoSzoveg, CopiesAndMovesKeepTheBytes) {
+  for (const std::string &s : {"1:31.2"s, ""s, "a\0b"s, std::string(23, 'q'), hosszu24, hosszu40}) {
+    SCOPED_TRACE(s);
+    const IdoSzoveg eredeti(s);
+    IdoSzoveg masolat(eredeti);
+    EXPECT_EQ(masolat.nezet(), s);
+    IdoSzoveg cel("x");
+    cel = masolat;
+    EXPECT_EQ(cel.nezet(), s);
+    const IdoSzoveg mozgatott(std::move(masolat));
+    EXPECT_EQ(mozgatott.nezet(), s);
+    cel = std::move(cel);
+    EXPECT_EQ(cel.nezet(), s);
+    IdoSzoveg hosszuCel(hosszu40);
+    hosszuCel = IdoSzoveg(s);
+    EXPECT_EQ(hosszuCel.nezet(), s);
+    EXPECT_EQ(eredeti.nezet(), s);
+    // A moved-from time is empty and orders like one.
+    EXPECT_EQ(masolat.nezet(), "");
+    EXPECT_EQ(hasonlit(masolat, IdoSzoveg()), 0);
+  }
+}
+
+} // namespace
