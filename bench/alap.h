@@ -5,11 +5,23 @@
 // std::istringstream tokens and a copy of every record. The yardstick the
 // benchmarks measure the real enumerator against.
 
-#include "enor.h"
 #include "referencia.h"
 
+#include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
+
+// The records of the plain way: lap times as std::string.
+struct AlapKorido {
+  std::int32_t korszam = 0;
+  std::string ido;
+};
+struct AlapF1 {
+  std::string nev;
+  std::string csapat;
+  std::vector<AlapKorido> kor;
+};
 
 class AlapEnor {
 public:
@@ -17,7 +29,7 @@ public:
   bool nyitva() const { return f.is_open(); }
   void First() { read(); }
   void Next() { read(); }
-  F1 Current() const { return versenyzo; }
+  AlapF1 Current() const { return versenyzo; }
   bool End() const { return end; }
 
 private:
@@ -45,8 +57,8 @@ private:
 
   bool end = false;
   bool vege = false;
-  F1 versenyzo;
-  F1 akt;
+  AlapF1 versenyzo;
+  AlapF1 akt;
   std::ifstream f;
 };
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool gyorsulo(std::vector<Korido> s) {
+bool gyorsulo(std::vector<AlapKorido> s) {
   for (std::size_t i = 1; i < s.size(); ++i) {
     if (!(s[i - 1].ido > s[i].ido)) {
       return false;
@@ -16,9 +16,9 @@ bool gyorsulo(std::vector<Korido> s) {
   return true;
 }
 
-Korido leggyorsabb(std::vector<Korido> s) {
-  Korido t = s[0];
-  for (const Korido &k : s) {
+AlapKorido leggyorsabb(std::vector<AlapKorido> s) {
+  AlapKorido t = s[0];
+  for (const AlapKorido &k : s) {
     if (t.ido > k.ido) {
       t = k;
     }
@@ -35,18 +35,18 @@ int main() {
     return 1;
   }
   t.First();
-  F1 fastest = t.Current();
+  AlapF1 fastest = t.Current();
   if (fastest.kor.empty()) {
     std::cout << "Ures a fajl!" << std::endl;
     return 3;
   }
-  Korido best = fastest.kor[0];
+  AlapKorido best = fastest.kor[0];
   while (!t.End()) {
     if (!t.Current().kor.empty()) {
       if (gyorsulo(t.Current().kor)) {
         std::cout << t.Current().nev << ' ' << t.Current().csapat << std::endl;
       }
-      const Korido ss = leggyorsabb(t.Current().kor);
+      const AlapKorido ss = leggyorsabb(t.Current().kor);
       if (best.ido > ss.ido) {
         best = ss;
         fastest = t.Current();

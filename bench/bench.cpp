@@ -40,7 +40,7 @@ template <class Felsorolo> void bejar(benchmark::State &state, Felsorolo &t) {
   std::size_t korok = 0;
   t.First();
   while (!t.End()) {
-    F1 v = t.Current();
+    auto v = t.Current();
     korok += v.kor.size();
     benchmark::DoNotOptimize(v);
     t.Next();

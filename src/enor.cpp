@@ -1,6 +1,7 @@
 #include "enor.h"
 
 #include "kimenet.h"
+#include "szavak.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,26 +11,25 @@
 
 namespace {
 
-// Space, tab, line feed, vertical tab, form feed and carriage return.
-constexpr bool ures(char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') < 5; }
-
 constexpr bool szamjegy(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // The value of the token's leading [+-]digits part, 0 when it has none.
 // Values beyond 32 bits saturate, so any non-zero digit string stays non-zero.
-std::int32_t egeszErtek(std::string_view s) {
-  std::size_t i = 0;
-  const bool negativ = !s.empty() && s[0] == '-';
-  if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
-    i = 1;
+std::int32_t egeszErtekAltalanos(std::string_view s) {
+  const char *p = s.data();
+  const char *const e = p + s.size();
+  bool negativ = false;
+  if (p != e && !szamjegy(*p)) {
+    if (*p != '+' && *p != '-') {
+      return 0;
+    }
+    negativ = *p == '-';
+    ++p;
   }
   constexpr std::int64_t korlat = std::int64_t{1} << 31;
   std::int64_t v = 0;
-  for (; i < s.size() && szamjegy(s[i]); ++i) {
-    v = v * 10 + (s[i] - '0');
-    if (v > korlat) {
-      v = korlat;
-    }
+  for (; p != e && szamjegy(*p); ++p) {
+    v = std::min(v * 10 + (*p - '0'), korlat);
   }
   if (negativ) {
     return static_cast<std::int32_t>(-v);
@@ -38,36 +38,17 @@ std::int32_t egeszErtek(std::string_view s) {
       std::min<std::int64_t>(v, std::numeric_limits<std::int32_t>::max()));
 }
 
-// The whitespace-separated tokens of one line, taken from the left like a
-// stream's >>: once a take has failed, every later take fails too, and a
-// failed take leaves its target unchanged.
-class Szavak {
-public:
-  explicit Szavak(std::string_view sor) : p(sor.data()), veg(sor.data() + sor.size()) {}
-
-  bool vesz(std::string_view &cel) {
-    while (p != veg && ures(*p)) {
-      ++p;
+// egeszErtekAltalanos, with the common lap number (one or two digits) first.
+inline std::int32_t egeszErtek(std::string_view s) {
+  if (s.size() == 1 || s.size() == 2) {
+    const auto a = static_cast<unsigned char>(s.front() - '0');
+    const auto b = static_cast<unsigned char>(s.back() - '0');
+    if (a < 10 && b < 10) {
+      return s.size() == 1 ? a : a * 10 + b;
     }
-    if (p == veg) {
-      elfogyott = true;
-      return false;
-    }
-    const char *eleje = p;
-    while (p != veg && !ures(*p)) {
-      ++p;
-    }
-    cel = std::string_view(eleje, static_cast<std::size_t>(p - eleje));
-    return true;
   }
-
-  bool hibas() const { return elfogyott; }
-
-private:
-  const char *p;
-  const char *veg;
-  bool elfogyott = false;
-};
+  return egeszErtekAltalanos(s);
+}
 
 // Splits `sor` into `akt`: name words, the team as the word before the first
 // non-zero number (from the third token on), then lap number and time pairs.
@@ -91,12 +72,16 @@ void sorFelbont(std::string_view sor, F1 &akt) {
   if (egeszErtek(st) == 0) {
     return; // no token was left: no laps
   }
+  // Lap number and time pairs; a number left without its time is dropped.
   std::string_view st2;
-  szavak.vesz(st2);
-  while (!szavak.hibas()) {
-    akt.kor.push_back(Korido{egeszErtek(st), IdoSzoveg(st2)});
-    szavak.vesz(st);
-    szavak.vesz(st2);
+  while (szavak.vesz(st2)) {
+    // Built in place: the lap goes straight into the list's storage.
+    Korido &k = akt.kor.emplace_back();
+    k.korszam = egeszErtek(st);
+    k.ido.assign(st2);
+    if (!szavak.vesz(st)) {
+      break;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #ifndef KORIDO_IDOSZOVEG_H
 #define KORIDO_IDOSZOVEG_H
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -19,17 +20,18 @@ public:
   static constexpr std::size_t belso = 23;
 
   // The empty time.
-  IdoSzoveg() noexcept = default;
+  IdoSzoveg() noexcept : t{} {}
   // A copy of `s`.
   IdoSzoveg(std::string_view s) { tolt(s); } // NOLINT(google-explicit-constructor)
   IdoSzoveg(const char *s) : IdoSzoveg(std::string_view(s)) {}        // NOLINT
   IdoSzoveg(const std::string &s) : IdoSzoveg(std::string_view(s)) {} // NOLINT
 
+  // Every constructor writes all 24 bytes itself, so none pays for zeroing
+  // them first; an inline time copies as three words.
   IdoSzoveg(const IdoSzoveg &o) {
-    if (o.rovid()) {
-      std::memcpy(t, o.t, sizeof t);
-    } else {
-      tolt(o.nezet());
+    std::memcpy(t, o.t, sizeof t);
+    if (!rovid()) {
+      tolt(o.nezet()); // a text of our own in place of the borrowed pointer
     }
   }
   IdoSzoveg(IdoSzoveg &&o) noexcept {
@@ -52,6 +54,12 @@ public:
     return *this;
   }
   ~IdoSzoveg() { felszabadit(); }
+
+  // Replaces the time with a copy of `s`.
+  void assign(std::string_view s) {
+    felszabadit();
+    tolt(s);
+  }
 
   // The bytes of the time.
   std::string_view nezet() const noexcept {
@@ -117,20 +125,65 @@ private:
 
   void tolt(std::string_view s) {
     if (s.size() <= belso) {
-      std::memset(t, 0, sizeof t);
-      if (!s.empty()) {
-        std::memcpy(t, s.data(), s.size());
-      }
-      t[hosszHely] = static_cast<unsigned char>(s.size());
+      rovidTolt(s.data(), s.size());
       return;
     }
     auto tarolo = std::make_unique<char[]>(s.size());
     std::memcpy(tarolo.get(), s.data(), s.size());
     char *p = tarolo.release();
     const std::size_t n = s.size();
+    std::memset(t, 0, sizeof t);
     std::memcpy(t, &p, sizeof p);
     std::memcpy(t + 8, &n, sizeof n);
     t[hosszHely] = hosszu;
+  }
+
+  static std::uint64_t olvas8(const char *p) noexcept {
+    std::uint64_t v = 0;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  }
+  static std::uint64_t olvas4(const char *p) noexcept {
+    std::uint32_t v = 0;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  }
+
+  // Fills the inline form from n <= 23 bytes. Lap times are made once per
+  // lap, so the three words are assembled in registers from a few
+  // fixed-size (possibly overlapping) loads and stored whole: no call, and
+  // no narrow stores that a later wide load of the same bytes would stall on.
+  void rovidTolt(const char *s, std::size_t n) noexcept {
+    if constexpr (std::endian::native == std::endian::little) {
+      std::uint64_t w0 = 0;
+      std::uint64_t w1 = 0;
+      std::uint64_t w2 = 0;
+      if (n >= 16) {
+        w0 = olvas8(s);
+        w1 = olvas8(s + 8);
+        // Bytes 16..n-1 are the top n-16 bytes of the last eight.
+        w2 = n == 16 ? 0 : olvas8(s + n - 8) >> (8 * (24 - n));
+      } else if (n >= 8) {
+        w0 = olvas8(s);
+        w1 = n == 8 ? 0 : olvas8(s + n - 8) >> (8 * (16 - n));
+      } else if (n >= 4) {
+        w0 = olvas4(s) | olvas4(s + n - 4) << (8 * (n - 4));
+      } else if (n > 0) {
+        w0 = std::uint64_t{static_cast<unsigned char>(s[0])} |
+             std::uint64_t{static_cast<unsigned char>(s[n / 2])} << (8 * (n / 2)) |
+             std::uint64_t{static_cast<unsigned char>(s[n - 1])} << (8 * (n - 1));
+      }
+      w2 |= std::uint64_t{n} << 56; // byte 23: the length
+      std::memcpy(t, &w0, 8);
+      std::memcpy(t + 8, &w1, 8);
+      std::memcpy(t + 16, &w2, 8);
+    } else {
+      std::memset(t, 0, sizeof t);
+      if (n > 0) {
+        std::memcpy(t, s, n);
+      }
+      t[hosszHely] = static_cast<unsigned char>(n);
+    }
   }
   void felszabadit() noexcept {
     if (!rovid()) {
@@ -139,7 +192,7 @@ private:
     }
   }
 
-  unsigned char t[24]{};
+  unsigned char t[24];
 };
 
 #endif

@@ -41,7 +41,8 @@ inline std::int32_t ertek(const std::string &token) {
 }
 
 // Splits one line into `akt` with stream extraction, as the rules read.
-inline void sorFelbont(const std::string &ss, F1 &akt) {
+// `Rekord` is F1 or any record of the same shape.
+template <class Rekord> void sorFelbont(const std::string &ss, Rekord &akt) {
   std::istringstream sst(ss);
   std::string st;
   std::string st2;
@@ -56,7 +57,7 @@ inline void sorFelbont(const std::string &ss, F1 &akt) {
     sst >> st2;
   }
   while (!sst.fail()) {
-    akt.kor.push_back(Korido{ertek(st), st2});
+    akt.kor.push_back({ertek(st), st2});
     sst >> st >> st2;
   }
 }
