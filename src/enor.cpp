@@ -105,6 +105,7 @@ void Enor::read() {
   if (!ss.empty()) {
     sorFelbont(ss, akt);
   }
+  f.sorKesz();
   versenyzo.nev = akt.nev;
   versenyzo.csapat = akt.csapat;
   // akt.kor is emptied right after, so its laps move instead of being

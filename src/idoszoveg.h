@@ -72,20 +72,27 @@ public:
 
   // Text order: -1, 0 or 1.
   friend int hasonlit(const IdoSzoveg &a, const IdoSzoveg &b) noexcept {
+    // Both forms start with the first eight bytes of the text (zero beyond
+    // its end), so unequal first words decide at once. An ordinary lap
+    // time has eight bytes or fewer and never gets further.
+    const std::uint64_t x = szo(a.t);
+    const std::uint64_t y = szo(b.t);
+    if (x != y) {
+      return x < y ? -1 : 1;
+    }
     if (a.rovid() && b.rovid()) {
-      // Both inline: the first 16 bytes as big-endian words (unused bytes are
-      // zero), the rest only when those are equal.
-      for (std::size_t i = 0; i < 16; i += 8) {
-        const std::uint64_t x = szo(a.t + i);
-        const std::uint64_t y = szo(b.t + i);
-        if (x != y) {
-          return x < y ? -1 : 1;
+      // The other two words: bytes 8..22, zero beyond the text, then the
+      // length, which orders texts that differ only in trailing NULs.
+      for (std::size_t i = 8; i < sizeof a.t; i += 8) {
+        const std::uint64_t xi = szo(a.t + i);
+        const std::uint64_t yi = szo(b.t + i);
+        if (xi != yi) {
+          return xi < yi ? -1 : 1;
         }
       }
+      return 0;
     }
-    const std::string_view x = a.nezet();
-    const std::string_view y = b.nezet();
-    const int c = x.compare(y); // char_traits<char> compares bytes unsigned
+    const int c = a.nezet().compare(b.nezet()); // char_traits<char> compares bytes unsigned
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
   }
   friend bool operator<(const IdoSzoveg &a, const IdoSzoveg &b) noexcept {
@@ -99,27 +106,34 @@ public:
   }
 
 private:
-  // Layout: inline, bytes 0..22 are the text (zero beyond its end) and byte
-  // 23 its length; on the heap, byte 23 is `hosszu` and the pointer and the
-  // size stand in bytes 0..7 and 8..15.
+  // Layout, inline: bytes 0..22 are the text (zero beyond its end) and byte
+  // 23 its length. On the heap: bytes 0..7 the first eight bytes of the text,
+  // 8..15 the pointer, 16..22 the size (little-endian) and byte 23 `hosszu`.
   static constexpr std::size_t hosszHely = 23;
   static constexpr unsigned char hosszu = 0xFF;
+  static_assert(sizeof(char *) <= 8, "the pointer must fit in bytes 8..15");
 
   bool rovid() const noexcept { return t[hosszHely] != hosszu; }
 
+  // Eight bytes as a number whose order is their text order.
   static std::uint64_t szo(const unsigned char *p) noexcept {
     std::uint64_t v = 0;
     std::memcpy(&v, p, sizeof v);
-    return __builtin_bswap64(v);
+    if constexpr (std::endian::native == std::endian::little) {
+      v = __builtin_bswap64(v);
+    }
+    return v;
   }
   char *mutato() const noexcept {
     char *p = nullptr;
-    std::memcpy(&p, t, sizeof p);
+    std::memcpy(&p, t + 8, sizeof p);
     return p;
   }
   std::size_t meret() const noexcept {
     std::size_t n = 0;
-    std::memcpy(&n, t + 8, sizeof n);
+    for (std::size_t i = 0; i < 7; ++i) {
+      n |= std::size_t{t[16 + i]} << (8 * i);
+    }
     return n;
   }
 
@@ -132,9 +146,11 @@ private:
     std::memcpy(tarolo.get(), s.data(), s.size());
     char *p = tarolo.release();
     const std::size_t n = s.size();
-    std::memset(t, 0, sizeof t);
-    std::memcpy(t, &p, sizeof p);
-    std::memcpy(t + 8, &n, sizeof n);
+    std::memcpy(t, s.data(), 8);
+    std::memcpy(t + 8, &p, sizeof p);
+    for (std::size_t i = 0; i < 7; ++i) {
+      t[16 + i] = static_cast<unsigned char>(n >> (8 * i));
+    }
     t[hosszHely] = hosszu;
   }
 

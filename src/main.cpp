@@ -58,11 +58,14 @@ int main() {
       // A record without laps (an empty line, a line of words only, the
       // step after a final line feed) has nothing to report.
       if (!v.kor.empty()) {
-        if (gyorsulo_e(v.kor)) {
+        // Each analysis gets a list of its own: this record's goes to the
+        // first, a fresh copy to the second. Either way two copies are made,
+        // but this way a long line's laps are never held three times at once.
+        if (gyorsulo_e(std::move(v.kor))) {
           sor.assign(v.nev).append(1, ' ').append(v.csapat).append(1, '\n');
           kiir(sor);
         }
-        ss = fastestLapTime(std::move(v.kor));
+        ss = fastestLapTime(t.Current().kor);
         if (legGyorsabbKorIdo > ss.ido) {
           legGyorsabbKorIdo = std::move(ss.ido);
           legGyorsabbKorSzam = ss.korszam;

@@ -23,7 +23,8 @@
 class Szavak {
 public:
   // The tokens of `sor`, which must outlive this object.
-  explicit Szavak(std::string_view sor) noexcept : eleje(sor.data()), n(sor.size()) { maszkTolt(); }
+  explicit Szavak(std::string_view sor) noexcept
+      : eleje(sor.data()), n(sor.size()), allas(maszk(0, 1, eleje, n)) {}
 
   // The next token into `cel`; false (and `cel` unchanged) when none is left.
   [[gnu::always_inline]] bool vesz(std::string_view &cel) noexcept {
@@ -45,23 +46,44 @@ public:
 private:
   static constexpr std::size_t darab = 64;
 
+  // Where the walk stands: which 64 bytes are classified, and their
+  // boundaries not yet taken.
+  struct Allas {
+    std::size_t kezdet;      // first byte of the classified 64
+    std::uint64_t hatarok;   // boundaries not yet taken, bit i: byte kezdet + i
+    std::uint64_t elozoUres; // the byte before the 64 is whitespace (or none)
+  };
+
   // The next boundary, or `n` when the line has none left. Bytes past the
   // end of the line count as whitespace, so the last token ends at `n`.
   [[gnu::always_inline]] std::size_t hatar() noexcept {
-    while (hatarok == 0) {
-      if (kezdet + darab >= n) {
+    if (allas.hatarok == 0) {
+      allas = tovabb(allas, eleje, n);
+      if (allas.hatarok == 0) {
         return n;
       }
-      kezdet += darab;
-      maszkTolt();
     }
-    const std::size_t i = kezdet + static_cast<std::size_t>(__builtin_ctzll(hatarok));
-    hatarok &= hatarok - 1;
+    const std::size_t i = allas.kezdet + static_cast<std::size_t>(__builtin_ctzll(allas.hatarok));
+    allas.hatarok &= allas.hatarok - 1;
     return i;
   }
 
+  // The walk moved on to the first following 64 bytes that hold a boundary
+  // (none left: no boundaries). Out of line and on values only, so that the
+  // hot path stays small and its state can live in registers.
+  [[gnu::noinline]] static Allas tovabb(Allas a, const char *eleje, std::size_t n) noexcept {
+    while (a.kezdet + darab < n) {
+      a = maszk(a.kezdet + darab, a.elozoUres, eleje, n);
+      if (a.hatarok != 0) {
+        break;
+      }
+    }
+    return a;
+  }
+
   // The boundaries among the 64 bytes from `kezdet`.
-  void maszkTolt() noexcept {
+  static Allas maszk(std::size_t kezdet, std::uint64_t elozoUres, const char *eleje,
+                     std::size_t n) noexcept {
     const std::size_t maradt = n - kezdet;
     std::uint64_t ures64 = 0;
     if (maradt >= darab) {
@@ -74,8 +96,7 @@ private:
       }
       ures64 = osztalyoz(tartalek);
     }
-    hatarok = ures64 ^ ((ures64 << 1) | elozoUres);
-    elozoUres = ures64 >> 63;
+    return {kezdet, ures64 ^ ((ures64 << 1) | elozoUres), ures64 >> 63};
   }
 
   // Bit i set when byte b[i] is whitespace.
@@ -105,9 +126,7 @@ private:
 
   const char *eleje;
   std::size_t n;
-  std::size_t kezdet = 0;      // first byte of the classified 64
-  std::uint64_t hatarok = 0;   // boundaries not yet taken, bit i: byte kezdet + i
-  std::uint64_t elozoUres = 1; // the byte before the 64 is whitespace (or none)
+  Allas allas;
 };
 
 #endif

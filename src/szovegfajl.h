@@ -33,10 +33,21 @@ public:
   // A failed read of the file ends the process with status 2.
   void sortOlvas(std::string_view &sor);
 
+  // The caller is done with the line last handed out: an unusually long
+  // assembled line gives its memory back instead of holding it to the end.
+  void sorKesz() {
+    if (osszerakott.capacity() > megtartott) {
+      std::string().swap(osszerakott);
+    }
+  }
+
   // The end-of-file indicator.
   bool eof() const { return vege; }
 
 private:
+  // Assembled lines up to this size keep their buffer for the next one.
+  static constexpr std::size_t megtartott = std::size_t{1} << 20;
+
   // Refills the block; false when the input has ended.
   bool tolt();
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,10 @@ TEST(IdoSzoveg, OrdersAsUnsignedBytesWithPrefixSmaller) {
       {hosszu40, "1:30.9", 1},
       {hosszu40, "1:31", -1},
       {hosszu40, hosszu40 + "0", -1},
+      {hosszu40, "1:30.9991", 1}, // the heap form's first eight bytes tie
+      {hosszu40, "1:30.999:", -1},
+      {"1:30.999", hosszu40, -1},
+      {hosszu24, hosszu24 + "\0"s, -1},
   };
   for (const Sorrend &e : esetek) {
     SCOPED_TRACE("\"" + e.a + "\" vs \"" + e.b + "\"");
@@ -50,6 +55,27 @@ TEST(IdoSzoveg, OrdersAsUnsignedBytesWithPrefixSmaller) {
     EXPECT_EQ(a == b, e.vart == 0);
     EXPECT_EQ(a.nezet(), e.a);
     EXPECT_EQ(a.size(), e.a.size());
+  }
+}
+
+// Every length on both sides of the inline limit, over bytes that stress the
+// padding (NUL), the sign (0xFF) and ordinary digits.
+TEST(IdoSzoveg, OrdersRandomTextsLikeStdString) {
+  std::mt19937 r(11);
+  const char abc[] = {'\0', '1', ':', '\xFF'};
+  const auto szoveg = [&] {
+    std::string s(r() % 31, ' ');
+    for (char &c : s) {
+      c = abc[r() % 4];
+    }
+    return s;
+  };
+  for (int i = 0; i < 5000; ++i) {
+    const std::string a = szoveg();
+    const std::string b = i % 3 == 0 ? a.substr(0, r() % (a.size() + 1)) : szoveg();
+    const int vart = a.compare(b) < 0 ? -1 : (a.compare(b) > 0 ? 1 : 0);
+    ASSERT_EQ(hasonlit(IdoSzoveg(a), IdoSzoveg(b)), vart)
+        << testing::PrintToString(a) << " vs " << testing::PrintToString(b);
   }
 }
 
@@ -68,6 +94,9 @@ TEST(IdoSzoveg, CopiesAndMovesKeepTheBytes) {
     EXPECT_EQ(cel.nezet(), s);
     IdoSzoveg hosszuCel(hosszu40);
     hosszuCel = IdoSzoveg(s);
+    EXPECT_EQ(hosszuCel.nezet(), s);
+    hosszuCel.assign(hosszu40);
+    hosszuCel.assign(s);
     EXPECT_EQ(hosszuCel.nezet(), s);
     EXPECT_EQ(eredeti.nezet(), s);
     // A moved-from time is empty and orders like one.
