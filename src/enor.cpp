@@ -76,9 +76,7 @@ void sorFelbont(std::string_view sor, F1 &akt) {
   std::string_view st2;
   while (szavak.vesz(st2)) {
     // Built in place: the lap goes straight into the list's storage.
-    Korido &k = akt.kor.emplace_back();
-    k.korszam = egeszErtek(st);
-    k.ido.assign(st2);
+    akt.kor.emplace_back(egeszErtek(st), st2);
     if (!szavak.vesz(st)) {
       break;
     }

@@ -7,10 +7,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One lap: its number as read from the file and its time exactly as written.
 struct Korido {
+  Korido() = default;
+  // Builds the time in place, as the parser does once per lap.
+  Korido(std::int32_t szam, std::string_view szoveg) : korszam(szam), ido(szoveg) {}
+
   std::int32_t korszam = 0;
   IdoSzoveg ido;
 

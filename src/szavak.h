@@ -57,28 +57,15 @@ private:
   // The next boundary, or `n` when the line has none left. Bytes past the
   // end of the line count as whitespace, so the last token ends at `n`.
   [[gnu::always_inline]] std::size_t hatar() noexcept {
-    if (allas.hatarok == 0) {
-      allas = tovabb(allas, eleje, n);
-      if (allas.hatarok == 0) {
+    while (allas.hatarok == 0) {
+      if (allas.kezdet + darab >= n) {
         return n;
       }
+      allas = maszk(allas.kezdet + darab, allas.elozoUres, eleje, n);
     }
     const std::size_t i = allas.kezdet + static_cast<std::size_t>(__builtin_ctzll(allas.hatarok));
     allas.hatarok &= allas.hatarok - 1;
     return i;
-  }
-
-  // The walk moved on to the first following 64 bytes that hold a boundary
-  // (none left: no boundaries). Out of line and on values only, so that the
-  // hot path stays small and its state can live in registers.
-  [[gnu::noinline]] static Allas tovabb(Allas a, const char *eleje, std::size_t n) noexcept {
-    while (a.kezdet + darab < n) {
-      a = maszk(a.kezdet + darab, a.elozoUres, eleje, n);
-      if (a.hatarok != 0) {
-        break;
-      }
-    }
-    return a;
   }
 
   // The boundaries among the 64 bytes from `kezdet`.

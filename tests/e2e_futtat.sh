@@ -9,7 +9,12 @@
 #   expected_stderr   optional: the exact bytes of standard error
 #   setup             optional: bash run in the scratch folder before the run
 #   stdout_to         optional: a path standard output goes to (e.g. /dev/full)
-#   read_fails_from   optional: the number of the first file read that fails
+#   read_fails_from   optional: "N" makes the Nth file read and all later ones
+#                     fail with EIO, "N egyszer" only the Nth, "N eintr" only
+#                     the Nth and with EINTR
+#   memory_limit_kib  optional: the program's address space limit (ulimit -v);
+#                     the case is skipped under the sanitizers, whose shadow
+#                     memory needs far more address space
 set -u
 program=$(realpath "$1") case_dir=$(realpath "$2") shim=$(realpath "$3")
 work=$(mktemp -d)
@@ -26,10 +31,22 @@ run=("$program")
 if [[ -f read_fails_from ]]; then
   # The shim comes before the sanitizer runtime in the library list.
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
-  run=(env LD_PRELOAD="$shim" KORIDO_HIBAS_OLVASAS="$(<read_fails_from)" "$program")
+  read -r hanyadik mod <read_fails_from
+  run=(env LD_PRELOAD="$shim" KORIDO_HIBAS_OLVASAS="$hanyadik" KORIDO_HIBAS_OLVASAS_MOD="${mod:-}"
+    "$program")
+fi
+if [[ -f memory_limit_kib ]]; then
+  if [[ -n ${KORIDO_SANITIZED:-} ]]; then
+    echo "skipped: an address space limit cannot be combined with the sanitizers"
+    exit 77
+  fi
+  limit=$(<memory_limit_kib)
 fi
 
-timeout 20 "${run[@]}" >"$out" 2>"$work/.stderr" </dev/null
+(
+  if [[ -n ${limit:-} ]]; then ulimit -v "$limit"; fi
+  exec timeout 20 "${run[@]}"
+) >"$out" 2>"$work/.stderr" </dev/null
 status=$?
 
 fail=0

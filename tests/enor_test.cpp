@@ -116,6 +116,10 @@ TEST(EnorSor, SplitsALineIntoNameTeamAndLaps) {
       {"Ada Zeta 000000000000000000000 Kappa 007 1:30",
        rekord("Ada Zeta 000000000000000000000", "Kappa", {{7, "1:30"}})},
       {"Ada Zeta -000000000000000000000000000000001 x", rekord("Ada", "Zeta", {{-1, "x"}})},
+      {"Ada Zeta " + std::string(1000, '9') + " x -" + std::string(1000, '0') + "1 y",
+       rekord("Ada", "Zeta", {{2147483647, "x"}, {-1, "y"}})},
+      {"Ada " + std::string(1000, '0') + " 1 " + std::string(1000, ':'),
+       rekord("Ada", std::string(1000, '0'), {{1, std::string(1000, ':')}})},
       // Bytes are bytes: NUL and 0x80-0xFF are ordinary token characters.
       {"\xC1"
        "d\0a Z\xFF"

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Times the whole program against `wc -l` and against the plain getline +
+# istringstream report on generated race files, and prints peak memory.
+#
+#   bench/meres.sh [BYTES]        BYTES of realistic race file (default 1e9)
+#
+# Settings through the environment:
+#   RUNS=5            timed runs of each program; the median counts
+#   FIFO_BYTES=4e9    size streamed through a FIFO for the memory check (0: skip)
+#   LONG_BYTES=1e8    size of the single-line file (0: skip)
+#   CALLGRIND=1       also count instructions on a 20 MB slice (slow: minutes)
+set -euo pipefail
+
+gyoker=$(cd "$(dirname "$0")/.." && pwd)
+build=$gyoker/build/bench
+meret=$(printf '%.0f' "${1:-1e9}")
+futas=${RUNS:-5}
+fifo_meret=$(printf '%.0f' "${FIFO_BYTES:-4e9}")
+hosszu_meret=$(printf '%.0f' "${LONG_BYTES:-1e8}")
+
+[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (apt-get install time)" >&2; exit 1; }
+
+cmake -S "$gyoker" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORIDO_BENCH=ON \
+  -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" >/dev/null
+generalo=$build/bench/generalo
+korido=$build/korido
+alap=$build/bench/korido_alap
+
+munka=$(mktemp -d)
+trap 'rm -rf "$munka"' EXIT
+
+# median FILE: the middle of the numbers in FILE.
+median() { sort -g "$1" | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+
+# ido OUT DIR CMD...: appends the wall seconds of CMD, run in DIR, to OUT.
+ido() {
+  local ki=$1 hely=$2 eleje vege
+  shift 2
+  eleje=$(date +%s%N)
+  (cd "$hely" && "$@" >/dev/null)
+  vege=$(date +%s%N)
+  awk -v d="$((vege - eleje))" 'BEGIN {printf "%.3f\n", d / 1e9}' >>"$ki"
+}
+
+# csucs DIR CMD...: peak resident KiB of CMD run in DIR.
+csucs() {
+  local hely=$1
+  shift
+  (cd "$hely" && /usr/bin/time -f '%M' -o "$munka/csucs" "$@" >/dev/null)
+  cat "$munka/csucs"
+}
+
+aranyok() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", a / b}'; }
+
+# harmas PROFILE BYTES LABEL: korido, the baseline and wc -l on one file,
+# interleaved so that the machine's noise hits all three alike.
+harmas() {
+  local profil=$1 bajt=$2 cimke=$3 hely=$munka/$1
+  mkdir -p "$hely"
+  "$generalo" "$profil" "$bajt" 1 >"$hely/input.txt"
+  cat "$hely/input.txt" >/dev/null # into the page cache
+  rm -f "$hely"/t.*
+  for _ in $(seq "$futas"); do
+    ido "$hely/t.wc" "$hely" wc -l input.txt
+    ido "$hely/t.korido" "$hely" "$korido"
+    ido "$hely/t.alap" "$hely" "$alap"
+  done
+  cmp -s <(cd "$hely" && "$korido") <(cd "$hely" && "$alap") ||
+    { echo "$cimke: korido and the baseline disagree" >&2; exit 1; }
+  local w k a
+  w=$(median "$hely/t.wc")
+  k=$(median "$hely/t.korido")
+  a=$(median "$hely/t.alap")
+  echo "$cimke ($(stat -c %s "$hely/input.txt") bytes, median of $futas runs):"
+  echo "  wc -l    $w s"
+  echo "  korido   $k s   peak $(csucs "$hely" "$korido") KiB"
+  echo "  baseline $a s"
+  echo "  baseline / korido = $(aranyok "$a" "$k")x   korido / wc -l = $(aranyok "$k" "$w")x"
+  rm -f "$hely/input.txt"
+}
+
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //')"
+harmas realistic "$meret" "realistic"
+harmas accelerating "$((meret / 5))" "accelerating (one flushed line per driver)"
+
+if [ "$fifo_meret" -gt 0 ]; then
+  mkdir -p "$munka/fifo"
+  mkfifo "$munka/fifo/input.txt"
+  "$generalo" realistic "$fifo_meret" 2 >"$munka/fifo/input.txt" &
+  echo "realistic through a FIFO ($fifo_meret bytes): korido peak $(csucs "$munka/fifo" "$korido") KiB"
+  wait
+fi
+
+if [ "$hosszu_meret" -gt 0 ]; then
+  mkdir -p "$munka/hosszu"
+  "$generalo" longline "$hosszu_meret" 3 >"$munka/hosszu/input.txt"
+  k=$(csucs "$munka/hosszu" "$korido")
+  echo "one line of $hosszu_meret bytes: korido peak $k KiB" \
+    "= $(aranyok "$((k * 1024))" "$hosszu_meret")x the line"
+fi
+
+if [ "${CALLGRIND:-0}" = 1 ]; then
+  mkdir -p "$munka/cg"
+  "$generalo" realistic 20000000 1 >"$munka/cg/input.txt"
+  utasitas() {
+    (cd "$munka/cg" && valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null) |
+      sed -n 's/.*refs: *//p' | tr -d ,
+  }
+  k=$(utasitas "$korido")
+  a=$(utasitas "$alap")
+  echo "instructions on 20 MB: korido $k, baseline $a, baseline / korido = $(aranyok "$a" "$k")x"
+fi

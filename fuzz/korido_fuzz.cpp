@@ -1,0 +1,96 @@
+// Differential fuzzing of the race-record enumerator: arbitrary bytes as the
+// race file, read through the real reading layer in small blocks, must give
+// exactly the records of the plain reference model, and the lap times must
+// order exactly as their bytes do. Any difference aborts.
+#include "enor.h"
+#include "referencia.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+// Read block sizes, picked by the input's length, so that line ends, tokens,
+// CR LF pairs and 0x1A fall across block boundaries everywhere.
+constexpr std::size_t blokkok[] = {1, 2, 3, 5, 7, 16, 64, 4096};
+
+[[noreturn]] void elteres(const char *mi, std::size_t rekord) {
+  std::fprintf(stderr, "korido_fuzz: %s (record %zu)\n", mi, rekord);
+  std::abort();
+}
+
+// The input as a file: an anonymous in-memory one, reachable by a path.
+class MemoriaFajl {
+public:
+  explicit MemoriaFajl(std::string_view tartalom) : fd(::memfd_create("race", MFD_CLOEXEC)) {
+    if (fd < 0) {
+      std::perror("memfd_create");
+      std::abort();
+    }
+    for (std::size_t irt = 0; irt < tartalom.size();) {
+      const ssize_t n = ::write(fd, tartalom.data() + irt, tartalom.size() - irt);
+      if (n <= 0) {
+        std::perror("write");
+        std::abort();
+      }
+      irt += static_cast<std::size_t>(n);
+    }
+  }
+  ~MemoriaFajl() { ::close(fd); }
+  MemoriaFajl(const MemoriaFajl &) = delete;
+  MemoriaFajl &operator=(const MemoriaFajl &) = delete;
+
+  std::string ut() const { return "/proc/self/fd/" + std::to_string(fd); }
+
+private:
+  int fd;
+};
+
+int elojel(int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); }
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  const std::string nyers(reinterpret_cast<const char *>(data), size);
+  const referencia::Felsorolas vart = referencia::felsorol(nyers);
+  const MemoriaFajl fajl(nyers);
+
+  Enor t(fajl.ut(), blokkok[size % std::size(blokkok)]);
+  std::size_t i = 0;
+  t.First();
+  while (!t.End()) {
+    if (i >= vart.rekordok.size()) {
+      elteres("more records than the model", i);
+    }
+    const F1 v = t.Current();
+    if (!(v == vart.rekordok[i])) {
+      elteres("record differs from the model", i);
+    }
+    for (std::size_t k = 1; k < v.kor.size(); ++k) {
+      const IdoSzoveg &a = v.kor[k - 1].ido;
+      const IdoSzoveg &b = v.kor[k].ido;
+      if (hasonlit(a, b) != elojel(a.nezet().compare(b.nezet()))) {
+        elteres("lap times order unlike their bytes", i);
+      }
+    }
+    ++i;
+    t.Next();
+  }
+  if (i != vart.rekordok.size()) {
+    elteres("fewer records than the model", i);
+  }
+  if (!(t.Current() == vart.vegen)) {
+    elteres("record after the end differs", i);
+  }
+  t.Next();
+  if (!t.End() || !(t.Current() == vart.vegen)) {
+    elteres("a step after the end changed something", i);
+  }
+  return 0;
+}
