@@ -17,34 +17,51 @@
 namespace {
 
 // Read block sizes, picked by the input's length, so that line ends, tokens,
-// CR LF pairs and 0x1A fall across block boundaries everywhere.
-constexpr std::size_t blokkok[] = {1, 2, 3, 5, 7, 16, 64, 4096};
+// CR LF pairs and 0x1A fall across block boundaries everywhere. The tiniest
+// cost a system call per byte or two, so they come up one time in eight.
+constexpr std::size_t aprok[] = {1, 2, 3, 7};
+constexpr std::size_t tobbi[] = {16, 61, 64, 509, 4096};
+
+std::size_t blokkMeret(std::size_t hossz) {
+  return hossz % 8 == 0 ? aprok[hossz / 8 % std::size(aprok)] : tobbi[hossz % std::size(tobbi)];
+}
 
 [[noreturn]] void elteres(const char *mi, std::size_t rekord) {
   std::fprintf(stderr, "korido_fuzz: %s (record %zu)\n", mi, rekord);
   std::abort();
 }
 
-// The input as a file: an anonymous in-memory one, reachable by a path.
+// The input as a file: an anonymous in-memory one, reachable by a path. One
+// file serves every input, refilled each time, which spares the creation and
+// teardown of a file per run.
 class MemoriaFajl {
 public:
-  explicit MemoriaFajl(std::string_view tartalom) : fd(::memfd_create("race", MFD_CLOEXEC)) {
+  MemoriaFajl() : fd(::memfd_create("race", MFD_CLOEXEC)) {
     if (fd < 0) {
       std::perror("memfd_create");
       std::abort();
-    }
-    for (std::size_t irt = 0; irt < tartalom.size();) {
-      const ssize_t n = ::write(fd, tartalom.data() + irt, tartalom.size() - irt);
-      if (n <= 0) {
-        std::perror("write");
-        std::abort();
-      }
-      irt += static_cast<std::size_t>(n);
     }
   }
   ~MemoriaFajl() { ::close(fd); }
   MemoriaFajl(const MemoriaFajl &) = delete;
   MemoriaFajl &operator=(const MemoriaFajl &) = delete;
+
+  // Replaces the file's bytes with `tartalom`.
+  void tolt(std::string_view tartalom) const {
+    if (::ftruncate(fd, 0) != 0) {
+      std::perror("ftruncate");
+      std::abort();
+    }
+    for (std::size_t irt = 0; irt < tartalom.size();) {
+      const ssize_t n =
+          ::pwrite(fd, tartalom.data() + irt, tartalom.size() - irt, static_cast<off_t>(irt));
+      if (n <= 0) {
+        std::perror("pwrite");
+        std::abort();
+      }
+      irt += static_cast<std::size_t>(n);
+    }
+  }
 
   std::string ut() const { return "/proc/self/fd/" + std::to_string(fd); }
 
@@ -59,9 +76,10 @@ int elojel(int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); }
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const std::string nyers(reinterpret_cast<const char *>(data), size);
   const referencia::Felsorolas vart = referencia::felsorol(nyers);
-  const MemoriaFajl fajl(nyers);
+  static const MemoriaFajl fajl;
+  fajl.tolt(nyers);
 
-  Enor t(fajl.ut(), blokkok[size % std::size(blokkok)]);
+  Enor t(fajl.ut(), blokkMeret(size));
   std::size_t i = 0;
   t.First();
   while (!t.End()) {

@@ -12,7 +12,8 @@
 // Printable form of a record, with bytes outside ASCII as escapes.
 static std::string lathato(const std::string &s) {
   std::string ki;
-  for (const unsigned char c : s) {
+  for (const char b : s) {
+    const auto c = static_cast<unsigned char>(b);
     if (c >= 0x20 && c < 0x7F) {
       ki += static_cast<char>(c);
     } else {

@@ -90,7 +90,8 @@ TEST(IdoSzoveg, CopiesAndMovesKeepTheBytes) {
     EXPECT_EQ(cel.nezet(), s);
     const IdoSzoveg mozgatott(std::move(masolat));
     EXPECT_EQ(mozgatott.nezet(), s);
-    cel = std::move(cel);
+    IdoSzoveg &ugyanaz = cel; // a move onto itself, past the compiler's warning
+    cel = std::move(ugyanaz);
     EXPECT_EQ(cel.nezet(), s);
     IdoSzoveg hosszuCel(hosszu40);
     hosszuCel = IdoSzoveg(s);
