@@ -85,7 +85,9 @@ void sorFelbont(std::string_view sor, F1 &akt) {
 
 } // namespace
 
-Enor::Enor(std::string filenev, std::size_t blokk) : f(filenev, blokk) {
+// The name is taken by value as the interface has it; one copy per run.
+Enor::Enor(std::string filenev, std::size_t blokk) // NOLINT(performance-unnecessary-value-param)
+    : f(filenev, blokk) {
   if (!f.nyitva()) {
     kilep("Nem talalhato fajl", 1);
   }

@@ -21,10 +21,10 @@ public:
 
   // The empty time.
   IdoSzoveg() noexcept : t{} {}
-  // A copy of `s`.
-  IdoSzoveg(std::string_view s) { tolt(s); } // NOLINT(google-explicit-constructor)
-  IdoSzoveg(const char *s) : IdoSzoveg(std::string_view(s)) {}        // NOLINT
-  IdoSzoveg(const std::string &s) : IdoSzoveg(std::string_view(s)) {} // NOLINT
+  // A copy of `s`. Implicit on purpose: a time is given as the text it is.
+  IdoSzoveg(std::string_view s) { tolt(s); }
+  IdoSzoveg(const char *s) : IdoSzoveg(std::string_view(s)) {}
+  IdoSzoveg(const std::string &s) : IdoSzoveg(std::string_view(s)) {}
 
   // Every constructor writes all 24 bytes itself, so none pays for zeroing
   // them first; an inline time copies as three words.

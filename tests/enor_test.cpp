@@ -218,7 +218,7 @@ TEST(EnorHosszuSor, AssemblesALineLongerThanManyBlocks) {
   std::string sor = "Ada Lin Zeta";
   std::vector<Korido> kor;
   for (int i = 1; i <= 200000; ++i) {
-    kor.push_back({i, "1:" + std::to_string(100000 + i)});
+    kor.emplace_back(i, "1:" + std::to_string(100000 + i));
     sor += " " + std::to_string(i) + " " + std::string(kor.back().ido.nezet());
   }
   const Versenyfajl fajl(sor + "\r\nBo Kappa 1 x");
