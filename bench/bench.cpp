@@ -48,26 +48,19 @@ template <class Felsorolo> void bejar(benchmark::State &state, Felsorolo &t) {
   state.counters["laps"] = static_cast<double>(korok);
 }
 
-void BM_Enor(benchmark::State &state) {
+// One pass over the file with enumerator `Felsorolo`: the fast Enor or the
+// plain getline + istringstream AlapEnor.
+template <class Felsorolo> void BM_Bejaras(benchmark::State &state) {
   const std::string &ut = versenyfajl();
   for (auto _ : state) {
-    Enor t(ut);
+    Felsorolo t(ut);
     bejar(state, t);
   }
   state.SetBytesProcessed(state.iterations() * meret(ut));
 }
 
-void BM_AlapGetlineIstringstream(benchmark::State &state) {
-  const std::string &ut = versenyfajl();
-  for (auto _ : state) {
-    AlapEnor t(ut);
-    bejar(state, t);
-  }
-  state.SetBytesProcessed(state.iterations() * meret(ut));
-}
-
-BENCHMARK(BM_Enor)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_AlapGetlineIstringstream)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_Bejaras, Enor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_Bejaras, AlapEnor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
