@@ -15,7 +15,7 @@ constexpr bool szamjegy(char c) { return static_cast<unsigned char>(c - '0') < 1
 
 // The value of the token's leading [+-]digits part, 0 when it has none.
 // Values beyond 32 bits saturate, so any non-zero digit string stays non-zero.
-std::int32_t egeszErtekAltalanos(std::string_view s) {
+[[gnu::noinline]] std::int32_t egeszErtekAltalanos(std::string_view s) {
   const char *p = s.data();
   const char *const e = p + s.size();
   bool negativ = false;

@@ -140,8 +140,13 @@ private:
   void tolt(std::string_view s) {
     if (s.size() <= belso) {
       rovidTolt(s.data(), s.size());
-      return;
+    } else {
+      hosszuTolt(s);
     }
+  }
+
+  // The heap form; rare, so kept out of the parser's hot loop.
+  [[gnu::noinline, gnu::cold]] void hosszuTolt(std::string_view s) {
     auto tarolo = std::make_unique<char[]>(s.size());
     std::memcpy(tarolo.get(), s.data(), s.size());
     char *p = tarolo.release();
