@@ -50,6 +50,21 @@ inline std::int32_t egeszErtek(std::string_view s) {
   return egeszErtekAltalanos(s);
 }
 
+// The rest of a line from its first lap number `st` on: lap number and time
+// pairs, a number left without its time dropped. The hot loop of the whole
+// program: on its own, with the tokenizer's state as local values, it keeps
+// everything in registers.
+[[gnu::noinline]] void korokFelbont(Szavak szavak, std::string_view st, std::vector<Korido> &kor) {
+  std::string_view st2;
+  while (szavak.vesz(st2)) {
+    // Built in place: the lap goes straight into the list's storage.
+    kor.emplace_back(egeszErtek(st), st2);
+    if (!szavak.vesz(st)) {
+      break;
+    }
+  }
+}
+
 // Splits `sor` into `akt`: name words, the team as the word before the first
 // non-zero number (from the third token on), then lap number and time pairs.
 void sorFelbont(std::string_view sor, F1 &akt) {
@@ -72,15 +87,7 @@ void sorFelbont(std::string_view sor, F1 &akt) {
   if (egeszErtek(st) == 0) {
     return; // no token was left: no laps
   }
-  // Lap number and time pairs; a number left without its time is dropped.
-  std::string_view st2;
-  while (szavak.vesz(st2)) {
-    // Built in place: the lap goes straight into the list's storage.
-    akt.kor.emplace_back(egeszErtek(st), st2);
-    if (!szavak.vesz(st)) {
-      break;
-    }
-  }
+  korokFelbont(szavak, st, akt.kor);
 }
 
 } // namespace

@@ -29,11 +29,13 @@ public:
   // The next token into `cel`; false (and `cel` unchanged) when none is left.
   [[gnu::always_inline]] bool vesz(std::string_view &cel) noexcept {
     // Boundaries alternate: a token's first byte, then the byte after it.
-    const std::size_t kezd = hatar();
-    if (kezd >= n) {
+    // Past the end of the line every byte counts as whitespace, so a token
+    // that has begun always ends, at `n` at the latest.
+    if (!kovetkezo()) {
       return false;
     }
-    const std::size_t veg = hatar();
+    const std::size_t kezd = levesz();
+    const std::size_t veg = kovetkezo() ? levesz() : n;
     cel = std::string_view(eleje + kezd, veg - kezd);
     return true;
   }
@@ -54,15 +56,19 @@ private:
     std::uint64_t elozoUres; // the byte before the 64 is whitespace (or none)
   };
 
-  // The next boundary, or `n` when the line has none left. Bytes past the
-  // end of the line count as whitespace, so the last token ends at `n`.
-  [[gnu::always_inline]] std::size_t hatar() noexcept {
+  // True when a boundary is left, with the 64 bytes that hold it classified.
+  [[gnu::always_inline]] bool kovetkezo() noexcept {
     while (allas.hatarok == 0) {
       if (allas.kezdet + darab >= n) {
-        return n;
+        return false;
       }
       allas = maszk(allas.kezdet + darab, allas.elozoUres, eleje, n);
     }
+    return true;
+  }
+
+  // Takes the next boundary; kovetkezo() must have said there is one.
+  [[gnu::always_inline]] std::size_t levesz() noexcept {
     const std::size_t i = allas.kezdet + static_cast<std::size_t>(__builtin_ctzll(allas.hatarok));
     allas.hatarok &= allas.hatarok - 1;
     return i;
