@@ -55,12 +55,6 @@ public:
   }
   ~IdoSzoveg() { felszabadit(); }
 
-  // Replaces the time with a copy of `s`.
-  void assign(std::string_view s) {
-    felszabadit();
-    tolt(s);
-  }
-
   // The bytes of the time.
   std::string_view nezet() const noexcept {
     if (rovid()) {

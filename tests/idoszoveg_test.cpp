@@ -96,9 +96,6 @@ TEST(IdoSzoveg, CopiesAndMovesKeepTheBytes) {
     IdoSzoveg hosszuCel(hosszu40);
     hosszuCel = IdoSzoveg(s);
     EXPECT_EQ(hosszuCel.nezet(), s);
-    hosszuCel.assign(hosszu40);
-    hosszuCel.assign(s);
-    EXPECT_EQ(hosszuCel.nezet(), s);
     EXPECT_EQ(eredeti.nezet(), s);
     // A moved-from time is empty and orders like one.
     EXPECT_EQ(masolat.nezet(), "");
