@@ -109,10 +109,21 @@ private:
 
   bool rovid() const noexcept { return t[hosszHely] != hosszu; }
 
-  // Eight bytes as a number whose order is their text order.
-  static std::uint64_t szo(const unsigned char *p) noexcept {
+  // Eight or four bytes as they lie in memory.
+  static std::uint64_t olvas8(const char *p) noexcept {
     std::uint64_t v = 0;
     std::memcpy(&v, p, sizeof v);
+    return v;
+  }
+  static std::uint64_t olvas4(const char *p) noexcept {
+    std::uint32_t v = 0;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  }
+
+  // Eight bytes as a number whose order is their text order.
+  static std::uint64_t szo(const unsigned char *p) noexcept {
+    std::uint64_t v = olvas8(reinterpret_cast<const char *>(p));
     if constexpr (std::endian::native == std::endian::little) {
       v = __builtin_bswap64(v);
     }
@@ -151,17 +162,6 @@ private:
       t[16 + i] = static_cast<unsigned char>(n >> (8 * i));
     }
     t[hosszHely] = hosszu;
-  }
-
-  static std::uint64_t olvas8(const char *p) noexcept {
-    std::uint64_t v = 0;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-  }
-  static std::uint64_t olvas4(const char *p) noexcept {
-    std::uint32_t v = 0;
-    std::memcpy(&v, p, sizeof v);
-    return v;
   }
 
   // Fills the inline form from n <= 23 bytes. Lap times are made once per
