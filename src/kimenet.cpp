@@ -1,36 +1,30 @@
 #include "kimenet.h"
 
-#include <cerrno>
+#include "rendszer.h"
+
 #include <cstdlib>
-#include <unistd.h>
-
-namespace {
-
-// Writes all of `szoveg` to `fd`, resuming after partial writes and signals.
-bool mindetIr(int fd, std::string_view szoveg) {
-  while (!szoveg.empty()) {
-    const ssize_t irt = ::write(fd, szoveg.data(), szoveg.size());
-    if (irt < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    szoveg.remove_prefix(static_cast<std::size_t>(irt));
-  }
-  return true;
-}
-
-} // namespace
 
 void kiir(std::string_view szoveg) {
-  if (!mindetIr(STDOUT_FILENO, szoveg)) {
-    mindetIr(STDERR_FILENO, "Hiba a kimenet irasa kozben\n");
+  if (!rendszer::ir(rendszer::Kimenet::standard, szoveg)) {
+    rendszer::ir(rendszer::Kimenet::hiba, "Hiba a kimenet irasa kozben");
+    rendszer::ir(rendszer::Kimenet::hiba, rendszer::sorvege());
     std::exit(2);
   }
+}
+
+void sorKiir(std::string &sor) {
+  sor.append(rendszer::sorvege());
+  kiir(sor);
 }
 
 void kilep(std::string_view uzenet, int statusz) {
   kiir(uzenet);
   std::exit(statusz);
+}
+
+void kilepSor(std::string_view uzenet, int statusz) {
+  // Two writes rather than one assembled line: this also reports running
+  // out of memory, where nothing more may be allocated.
+  kiir(uzenet);
+  kilep(rendszer::sorvege(), statusz);
 }

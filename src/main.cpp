@@ -46,7 +46,7 @@ int main() {
     t.First();
     const F1 elso = t.Current();
     if (elso.kor.empty()) {
-      kilep("Ures a fajl!\n", 3);
+      kilepSor("Ures a fajl!", 3);
     }
     F1 fastest{elso.nev, elso.csapat, {}}; // only nev and csapat are used
     IdoSzoveg legGyorsabbKorIdo = elso.kor[0].ido;
@@ -62,8 +62,8 @@ int main() {
         // first, a fresh copy to the second. Either way two copies are made,
         // but this way a long line's laps are never held three times at once.
         if (gyorsulo_e(std::move(v.kor))) {
-          sor.assign(v.nev).append(1, ' ').append(v.csapat).append(1, '\n');
-          kiir(sor);
+          sor.assign(v.nev).append(1, ' ').append(v.csapat);
+          sorKiir(sor);
         }
         ss = fastestLapTime(t.Current().kor);
         if (legGyorsabbKorIdo > ss.ido) {
@@ -82,11 +82,10 @@ int main() {
         .append(")-e, a ")
         .append(std::to_string(legGyorsabbKorSzam))
         .append(". korben, ideje:")
-        .append(legGyorsabbKorIdo.nezet())
-        .append(1, '\n');
-    kiir(sor);
+        .append(legGyorsabbKorIdo.nezet());
+    sorKiir(sor);
     return 0;
   } catch (const std::bad_alloc &) {
-    kilep("Nincs eleg memoria\n", 2);
+    kilepSor("Nincs eleg memoria", 2);
   }
 }

@@ -1,6 +1,7 @@
 #ifndef KORIDO_SZAVAK_H
 #define KORIDO_SZAVAK_H
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -69,7 +70,7 @@ private:
 
   // Takes the next boundary; kovetkezo() must have said there is one.
   [[gnu::always_inline]] std::size_t levesz() noexcept {
-    const std::size_t i = allas.kezdet + static_cast<std::size_t>(__builtin_ctzll(allas.hatarok));
+    const std::size_t i = allas.kezdet + static_cast<std::size_t>(std::countr_zero(allas.hatarok));
     allas.hatarok &= allas.hatarok - 1;
     return i;
   }

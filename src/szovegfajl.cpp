@@ -1,14 +1,10 @@
 #include "szovegfajl.h"
 
 #include "kimenet.h"
+#include "rendszer.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -22,38 +18,24 @@ std::string_view crNelkul(std::string_view sor) {
   return sor;
 }
 
-// Opens `nev` read-only; a directory counts as a file that cannot be opened.
-int megnyit(const std::string &nev) {
-  int fd = -1;
-  do {
-    fd = ::open(nev.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  struct stat allapot {};
-  if (fd >= 0 && (::fstat(fd, &allapot) != 0 || S_ISDIR(allapot.st_mode))) {
-    ::close(fd);
-    fd = -1;
-  }
-  return fd;
-}
-
 } // namespace
 
-void SzovegFajl::Felszabadito::operator()(char *p) const { std::free(p); }
+void SzovegFajl::Felszabadito::operator()(char *p) const { rendszer::blokkFelszabadit(p); }
 
 SzovegFajl::SzovegFajl(const std::string &nev, std::size_t blokkMeret)
     : meret(blokkMeret == 0 ? 1 : blokkMeret) {
   // Page-aligned, so that the kernel copies into it at full speed.
   const std::size_t foglalt = (meret + lap - 1) / lap * lap;
-  blokk.reset(static_cast<char *>(std::aligned_alloc(lap, foglalt)));
+  blokk.reset(rendszer::blokkFoglal(lap, foglalt));
   if (!blokk) {
     throw std::bad_alloc();
   }
-  fd = megnyit(nev);
+  fd = rendszer::megnyit(nev);
 }
 
 SzovegFajl::~SzovegFajl() {
   if (fd >= 0) {
-    ::close(fd);
+    rendszer::bezar(fd);
   }
 }
 
@@ -61,12 +43,9 @@ bool SzovegFajl::tolt() {
   if (kimerult) {
     return false;
   }
-  ssize_t olvasott = 0;
-  do {
-    olvasott = ::read(fd, blokk.get(), meret);
-  } while (olvasott < 0 && errno == EINTR);
+  const std::ptrdiff_t olvasott = rendszer::olvas(fd, blokk.get(), meret);
   if (olvasott < 0) {
-    kilep("Hiba a fajl olvasasa kozben\n", 2);
+    kilepSor("Hiba a fajl olvasasa kozben", 2);
   }
   poz = 0;
   hossz = static_cast<std::size_t>(olvasott);

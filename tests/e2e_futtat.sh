@@ -15,8 +15,23 @@
 #   memory_limit_kib  optional: the program's address space limit (ulimit -v);
 #                     the case is skipped under the sanitizers, whose shadow
 #                     memory needs far more address space
+#   linux_only        optional: the case needs a Linux facility, named inside;
+#                     it is skipped for Windows
+#
+# Usage: e2e_futtat.sh PROGRAM CASE_DIR [READ_ERROR_SHIM]
+# From the environment: KORIDO_EMULATOR runs the program (wine for a Windows
+# build); KORIDO_WINDOWS=1 expects CR LF line ends and skips the Linux-only
+# cases; KORIDO_SANITIZED=1 marks a sanitizer build.
 set -u
-program=$(realpath "$1") case_dir=$(realpath "$2") shim=$(realpath "$3")
+program=$(realpath "$1") case_dir=$(realpath "$2") shim=${3:+$(realpath "$3")}
+
+if [[ -n ${KORIDO_WINDOWS:-} ]]; then
+  skip() { echo "skipped on Windows: $1"; exit 77; }
+  [[ -f $case_dir/linux_only ]] && skip "$(<"$case_dir/linux_only")"
+  [[ -f $case_dir/read_fails_from ]] && skip "read errors are injected with LD_PRELOAD"
+  [[ -f $case_dir/memory_limit_kib ]] && skip "the memory limit is set with ulimit -v"
+fi
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -R "$case_dir"/. "$work"/
@@ -27,13 +42,23 @@ fi
 
 out=$work/.stdout
 [[ -f stdout_to ]] && out=$(<stdout_to)
-run=("$program")
+run=(${KORIDO_EMULATOR:+"$KORIDO_EMULATOR"} "$program")
+limit_s=20
+[[ -n ${KORIDO_EMULATOR:-} ]] && limit_s=120 # the emulator's start alone can take seconds
+
+# Windows ends every line it writes with CR LF; the cases are written with LF.
+line_ends() {
+  if [[ -n ${KORIDO_WINDOWS:-} ]]; then perl -pe 's/\n/\r\n/g' "$1"; else cat "$1"; fi
+}
+expected=$work/.expected_stdout expected_err=$work/.expected_stderr
+line_ends expected_stdout >"$expected"
+[[ -f expected_stderr ]] && line_ends expected_stderr >"$expected_err"
 if [[ -f read_fails_from ]]; then
   # The shim comes before the sanitizer runtime in the library list.
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
   read -r hanyadik mod <read_fails_from
   run=(env LD_PRELOAD="$shim" KORIDO_HIBAS_OLVASAS="$hanyadik" KORIDO_HIBAS_OLVASAS_MOD="${mod:-}"
-    "$program")
+    "${run[@]}")
 fi
 if [[ -f memory_limit_kib ]]; then
   if [[ -n ${KORIDO_SANITIZED:-} ]]; then
@@ -45,7 +70,7 @@ fi
 
 (
   if [[ -n ${limit:-} ]]; then ulimit -v "$limit"; fi
-  exec timeout 20 "${run[@]}"
+  exec timeout "$limit_s" "${run[@]}"
 ) >"$out" 2>"$work/.stderr" </dev/null
 status=$?
 
@@ -55,15 +80,15 @@ if [[ $status != "$expected_status" ]]; then
   echo "exit status: expected $expected_status, got $status"
   fail=1
 fi
-if [[ ! -f stdout_to ]] && ! cmp -s expected_stdout "$out"; then
+if [[ ! -f stdout_to ]] && ! cmp -s "$expected" "$out"; then
   echo "standard output differs (expected, then actual):"
-  od -c expected_stdout | head -20
+  od -c "$expected" | head -20
   od -c "$out" | head -20
   fail=1
 fi
-if [[ -f expected_stderr ]] && ! cmp -s expected_stderr "$work/.stderr"; then
+if [[ -f expected_stderr ]] && ! cmp -s "$expected_err" "$work/.stderr"; then
   echo "standard error differs (expected, then actual):"
-  od -c expected_stderr | head -20
+  od -c "$expected_err" | head -20
   od -c "$work/.stderr" | head -20
   fail=1
 elif [[ -s $work/.stderr && ! -f expected_stderr ]]; then
