@@ -14,11 +14,12 @@
 
 namespace generalo {
 
-inline const char *const nevek[] = {"Max",    "Lewis",  "Charles",  "Lando",  "Oscar",   "George",
-                                    "Carlos", "Sergio", "Fernando", "Pierre", "Esteban", "Nico",
-                                    "Yuki",   "Kevin",  "Valtteri", "Zhou",   "Alex",    "Logan"};
-inline const char *const csapatok[] = {"RedBull", "Mercedes", "Ferrari", "McLaren", "AstonMartin",
-                                       "Alpine",  "Williams", "Haas",    "Sauber",  "RacingBulls"};
+// Made-up drivers and teams.
+inline const char *const nevek[] = {"Ada",  "Bo",   "Cyra",  "Dag",  "Eda",   "Fen",
+                                    "Gus",  "Hild", "Ivo",   "Jana", "Kai",   "Lior",
+                                    "Mira", "Nils", "Odile", "Pia",  "Quinn", "Rune"};
+inline const char *const csapatok[] = {"Zeta",   "Kappa",  "Orion",  "Lyra",     "Vega",
+                                       "Nimbus", "Quasar", "Tundra", "Meridian", "Ember"};
 
 template <std::size_t N> inline const char *valaszt(const char *const (&t)[N], std::mt19937_64 &r) {
   return t[r() % N];
