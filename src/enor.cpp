@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -52,16 +53,24 @@ inline std::int32_t egeszErtek(std::string_view s) {
 
 // The rest of a line from its first lap number `st` on: lap number and time
 // pairs, a number left without its time dropped. The hot loop of the whole
-// program: on its own, with the tokenizer's state as local values, it keeps
-// everything in registers.
-[[gnu::noinline]] void korokFelbont(Szavak szavak, std::string_view st, std::vector<Korido> &kor) {
-  std::string_view st2;
-  while (szavak.vesz(st2)) {
-    // Built in place: the lap goes straight into the list's storage.
-    kor.emplace_back(egeszErtek(st), st2);
-    if (!szavak.vesz(st)) {
-      break;
-    }
+// program. It takes the tokens in hand four positions at a time, a time and
+// the number after it, so one capacity check serves them all and each lap is
+// built straight into the list's storage.
+[[gnu::noinline]] void korokFelbont(Szavak &szavak, std::string_view st, KorLista &kor) {
+  do {
+    const std::size_t *const h = szavak.hatarok();
+    const std::size_t csoport = szavak.kesz() / 4;
+    kor.hozzafuz(csoport, [&](Korido *cel, std::size_t i) {
+      const std::size_t *const p = h + 4 * i;
+      std::construct_at(cel, egeszErtek(st), szavak.resz(p[0], p[1]));
+      st = szavak.resz(p[2], p[3]);
+    });
+    szavak.elhasznal(4 * csoport);
+  } while (szavak.utantolt());
+  // The line is done: a time may be left, with no number after it.
+  std::string_view ido;
+  if (szavak.vesz(ido)) {
+    kor.emplace_back(egeszErtek(st), ido);
   }
 }
 

@@ -1,32 +1,17 @@
 #ifndef KORIDO_ENOR_H
 #define KORIDO_ENOR_H
 
-#include "idoszoveg.h"
+#include "korlista.h"
 #include "szovegfajl.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
-#include <string_view>
-#include <vector>
-
-// One lap: its number as read from the file and its time exactly as written.
-struct Korido {
-  Korido() = default;
-  // Builds the time in place, as the parser does once per lap.
-  Korido(std::int32_t szam, std::string_view szoveg) : korszam(szam), ido(szoveg) {}
-
-  std::int32_t korszam = 0;
-  IdoSzoveg ido;
-
-  friend bool operator==(const Korido &, const Korido &) = default;
-};
 
 // One driver record: name words joined by single spaces, team, laps in order.
 struct F1 {
   std::string nev;
   std::string csapat;
-  std::vector<Korido> kor;
+  KorLista kor;
 
   friend bool operator==(const F1 &, const F1 &) = default;
 };

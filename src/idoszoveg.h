@@ -63,6 +63,11 @@ public:
     return {mutato(), meret()};
   }
   std::size_t size() const noexcept { return rovid() ? t[hosszHely] : meret(); }
+  // True when the time lives inline: then it is nothing but its 24 bytes.
+  bool helyben() const noexcept { return rovid(); }
+  // The first eight bytes of the text (zero beyond its end) as a number in
+  // text order: where two times' first words differ, they order the times.
+  std::uint64_t elsoSzo() const noexcept { return szo(t); }
 
   // Text order: -1, 0 or 1.
   friend int hasonlit(const IdoSzoveg &a, const IdoSzoveg &b) noexcept {

@@ -5,10 +5,9 @@
 #include <new>
 #include <string>
 #include <utility>
-#include <vector>
 
 // True when every lap is strictly faster than the one before it.
-bool gyorsulo_e(std::vector<Korido> s) {
+bool gyorsulo_e(KorLista s) {
   if (s.empty()) {
     return false;
   }
@@ -26,18 +25,23 @@ bool gyorsulo_e(std::vector<Korido> s) {
   return l;
 }
 
-// The first lap with the smallest time; ties keep the earlier lap.
-Korido fastestLapTime(std::vector<Korido> s) {
+// The first lap with the smallest time; ties keep the earlier lap. The
+// first words of the times decide almost every comparison, so the loop keeps
+// the best one at hand and asks for the full order only when they are equal.
+Korido fastestLapTime(KorLista s) {
   if (s.empty()) {
     return Korido{};
   }
   std::size_t t = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[t].ido > s[i].ido) {
+  std::uint64_t legjobb = s[0].ido.elsoSzo();
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    const std::uint64_t w = s[i].ido.elsoSzo();
+    if (w < legjobb || (w == legjobb && s[t].ido > s[i].ido)) {
       t = i;
+      legjobb = w;
     }
   }
-  return std::move(s[t]);
+  return s[t];
 }
 
 int main() {

@@ -1,6 +1,7 @@
 #ifndef KORIDO_SZAVAK_H
 #define KORIDO_SZAVAK_H
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -19,25 +20,64 @@
 //
 // The line is classified 64 bytes at a time into a mask of token
 // boundaries (a bit wherever a byte differs in kind from the one before it),
-// so a token's start and end each cost a bit scan instead of a loop over its
-// bytes.
+// and each mask is flattened at once into the positions of its bits. So the
+// caller sees the tokens in hand as a run of positions, two a token (its
+// first byte and the byte after it), and a token costs no loop over its bytes
+// and no branch per boundary. Past the end of the line every byte counts as
+// whitespace, so a token that has begun always ends, at the line's end at
+// the latest.
 class Szavak {
 public:
   // The tokens of `sor`, which must outlive this object.
-  explicit Szavak(std::string_view sor) noexcept
-      : eleje(sor.data()), n(sor.size()), allas(maszk(0, 1, eleje, n)) {}
+  explicit Szavak(std::string_view sor) noexcept : eleje(sor.data()), n(sor.size()) { utantolt(); }
 
   // The next token into `cel`; false (and `cel` unchanged) when none is left.
-  [[gnu::always_inline]] bool vesz(std::string_view &cel) noexcept {
-    // Boundaries alternate: a token's first byte, then the byte after it.
-    // Past the end of the line every byte counts as whitespace, so a token
-    // that has begun always ends, at `n` at the latest.
-    if (!kovetkezo()) {
+  bool vesz(std::string_view &cel) noexcept {
+    while (kesz() < 2) {
+      if (!utantolt()) {
+        return false;
+      }
+    }
+    cel = resz(hely[olvasott], hely[olvasott + 1]);
+    olvasott += 2;
+    return true;
+  }
+
+  // The positions in hand, not yet taken: token i in hand runs from
+  // hatarok()[2i] up to hatarok()[2i + 1]; an odd last one is a token whose
+  // end is not classified yet.
+  const std::size_t *hatarok() const noexcept { return hely + olvasott; }
+  std::size_t kesz() const noexcept { return db - olvasott; }
+  // Takes the first `k` positions in hand.
+  void elhasznal(std::size_t k) noexcept { olvasott += std::min(k, kesz()); }
+  // The bytes of the line from position `a` up to `b`.
+  std::string_view resz(std::size_t a, std::size_t b) const noexcept { return {eleje + a, b - a}; }
+
+  // Classifies more of the line, after the positions in hand; false when the
+  // whole line had been classified already (or the positions in hand fill
+  // the buffer: take them first).
+  bool utantolt() noexcept {
+    const std::size_t maradt = kesz();
+    if (lezarva || maradt > megtartva) {
       return false;
     }
-    const std::size_t kezd = levesz();
-    const std::size_t veg = kovetkezo() ? levesz() : n;
-    cel = std::string_view(eleje + kezd, veg - kezd);
+    for (std::size_t i = 0; i < maradt; ++i) {
+      hely[i] = hely[olvasott + i];
+    }
+    db = maradt;
+    olvasott = 0;
+    for (; kovetkezo < n && db + darab < kapacitas; kovetkezo += darab) {
+      const Maszk m = maszk(kovetkezo, elozoUres, eleje, n);
+      elozoUres = m.utolsoUres;
+      lapit(kovetkezo, m.hatarok);
+    }
+    if (kovetkezo >= n) {
+      // A token that runs up to a line end on a 64-byte step ends there.
+      if (elozoUres == 0) {
+        hely[db++] = n;
+      }
+      lezarva = true;
+    }
     return true;
   }
 
@@ -48,35 +88,37 @@ public:
 
 private:
   static constexpr std::size_t darab = 64;
+  // Positions kept across a refill (a caller leaves at most a lap's three),
+  // and the buffer: room for them, a few masks' worth of positions and the
+  // line's end.
+  static constexpr std::size_t megtartva = 3;
+  static constexpr std::size_t kapacitas = megtartva + 4 * darab + 1;
 
-  // Where the walk stands: which 64 bytes are classified, and their
-  // boundaries not yet taken.
-  struct Allas {
-    std::size_t kezdet;      // first byte of the classified 64
-    std::uint64_t hatarok;   // boundaries not yet taken, bit i: byte kezdet + i
-    std::uint64_t elozoUres; // the byte before the 64 is whitespace (or none)
+  struct Maszk {
+    std::uint64_t hatarok;    // bit i: byte kezdet + i starts or ends a token
+    std::uint64_t utolsoUres; // the last of the 64 bytes is whitespace
   };
 
-  // True when a boundary is left, with the 64 bytes that hold it classified.
-  [[gnu::always_inline]] bool kovetkezo() noexcept {
-    while (allas.hatarok == 0) {
-      if (allas.kezdet + darab >= n) {
-        return false;
+  // Writes the position of every set bit of `m` (bit i: position kezdet + i)
+  // after the positions in hand. Eight a round with no branch per bit, the
+  // way fast text parsers turn masks into indexes: the writes past the last
+  // bit stay below `db + 64`, inside the buffer, and are overwritten later.
+  [[gnu::always_inline]] void lapit(std::size_t kezdet, std::uint64_t m) noexcept {
+    std::size_t *o = hely + db;
+    db += static_cast<std::size_t>(std::popcount(m));
+    while (m != 0) {
+      for (int j = 0; j < 8; ++j) {
+        // The top bit keeps the scan defined once m is used up; while a
+        // lower bit is left it changes nothing.
+        o[j] = kezdet + static_cast<std::size_t>(std::countr_zero(m | (std::uint64_t{1} << 63)));
+        m &= m - 1;
       }
-      allas = maszk(allas.kezdet + darab, allas.elozoUres, eleje, n);
+      o += 8;
     }
-    return true;
-  }
-
-  // Takes the next boundary; kovetkezo() must have said there is one.
-  [[gnu::always_inline]] std::size_t levesz() noexcept {
-    const std::size_t i = allas.kezdet + static_cast<std::size_t>(std::countr_zero(allas.hatarok));
-    allas.hatarok &= allas.hatarok - 1;
-    return i;
   }
 
   // The boundaries among the 64 bytes from `kezdet`.
-  static Allas maszk(std::size_t kezdet, std::uint64_t elozoUres, const char *eleje,
+  static Maszk maszk(std::size_t kezdet, std::uint64_t elozoUres, const char *eleje,
                      std::size_t n) noexcept {
     const std::size_t maradt = n - kezdet;
     std::uint64_t ures64 = 0;
@@ -90,7 +132,7 @@ private:
       }
       ures64 = osztalyoz(tartalek);
     }
-    return {kezdet, ures64 ^ ((ures64 << 1) | elozoUres), ures64 >> 63};
+    return {ures64 ^ ((ures64 << 1) | elozoUres), ures64 >> 63};
   }
 
   // Bit i set when byte b[i] is whitespace.
@@ -120,7 +162,12 @@ private:
 
   const char *eleje;
   std::size_t n;
-  Allas allas;
+  std::size_t kovetkezo = 0;   // first byte not yet classified
+  std::uint64_t elozoUres = 1; // the byte before it is whitespace (or none)
+  bool lezarva = false;        // the whole line is classified
+  std::size_t olvasott = 0;    // positions taken
+  std::size_t db = 0;          // positions in the buffer
+  std::size_t hely[kapacitas]; // token boundaries, in order
 };
 
 #endif

@@ -74,7 +74,7 @@ Felsorolas bejar(const std::string &ut, std::size_t blokk) {
   return ki;
 }
 
-F1 rekord(std::string nev, std::string csapat, std::vector<Korido> kor = {}) {
+F1 rekord(std::string nev, std::string csapat, KorLista kor = {}) {
   return F1{std::move(nev), std::move(csapat), std::move(kor)};
 }
 
@@ -216,7 +216,7 @@ TEST(EnorCurrent, ReturnsEqualIndependentCopies) {
 
 TEST(EnorHosszuSor, AssemblesALineLongerThanManyBlocks) {
   std::string sor = "Ada Lin Zeta";
-  std::vector<Korido> kor;
+  KorLista kor;
   for (int i = 1; i <= 200000; ++i) {
     kor.emplace_back(i, "1:" + std::to_string(100000 + i));
     sor += " " + std::to_string(i) + " " + std::string(kor.back().ido.nezet());

@@ -23,6 +23,26 @@ std::vector<std::string> szavakkal(const std::string &sor) {
   return ki;
 }
 
+// The same tokens taken as the lap loop takes them: every whole group of
+// four positions in hand, then a refill, then single takes at the end.
+std::vector<std::string> csoportokkal(const std::string &sor) {
+  Szavak szavak(sor);
+  std::vector<std::string> ki;
+  do {
+    const std::size_t *h = szavak.hatarok();
+    const std::size_t k = szavak.kesz() / 4 * 4;
+    for (std::size_t i = 0; i < k; i += 2) {
+      ki.emplace_back(szavak.resz(h[i], h[i + 1]));
+    }
+    szavak.elhasznal(k);
+  } while (szavak.utantolt());
+  std::string_view szo;
+  while (szavak.vesz(szo)) {
+    ki.emplace_back(szo);
+  }
+  return ki;
+}
+
 std::vector<std::string> folyammal(const std::string &sor) {
   std::istringstream be(sor);
   std::vector<std::string> ki;
@@ -46,6 +66,33 @@ TEST(Szavak, SplitsLikeAStreamAtEveryBlockOffset) {
         c = abc[r() % sizeof abc];
       }
       ASSERT_EQ(szavakkal(sor), folyammal(sor)) << testing::PrintToString(sor);
+    }
+  }
+}
+
+// Lines long enough that their boundaries come in several refills, among
+// them the densest (a boundary at every byte) ending on every offset, taken
+// one token at a time and in groups of four positions.
+TEST(Szavak, SplitsLongLinesLikeAStreamWhateverTheWayOfTaking) {
+  std::mt19937 r(9);
+  const std::string abc = "a1 \t\r\x80";
+  for (std::size_t hossz = 200; hossz <= 1300; ++hossz) {
+    std::string veletlen(hossz, ' ');
+    for (char &c : veletlen) {
+      c = abc[r() % abc.size()];
+    }
+    std::vector<std::string> sorok = {veletlen, std::string(hossz, 'a'), std::string(hossz, ' ')};
+    for (std::size_t j = 0; j < 3; ++j) {
+      std::string suru = sorok[j];
+      for (std::size_t i = 0; i < hossz; i += 2) {
+        suru[i] = suru[i] == ' ' ? 'b' : ' '; // every byte differs from the one before
+      }
+      sorok.push_back(suru);
+    }
+    for (const std::string &sor : sorok) {
+      const std::vector<std::string> vart = folyammal(sor);
+      ASSERT_EQ(szavakkal(sor), vart) << testing::PrintToString(sor);
+      ASSERT_EQ(csoportokkal(sor), vart) << testing::PrintToString(sor);
     }
   }
 }

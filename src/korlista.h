@@ -1,0 +1,184 @@
+#ifndef KORIDO_KORLISTA_H
+#define KORIDO_KORLISTA_H
+
+#include "idoszoveg.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+// One lap: its number as read from the file and its time exactly as written.
+struct Korido {
+  Korido() = default;
+  // Builds the time in place, as the parser does once per lap.
+  Korido(std::int32_t szam, std::string_view szoveg) : korszam(szam), ido(szoveg) {}
+
+  std::int32_t korszam = 0;
+  IdoSzoveg ido;
+
+  friend bool operator==(const Korido &, const Korido &) = default;
+};
+
+// The laps of one driver, in order: a growable list that is a plain value.
+//
+// A lap whose time is inline is nothing but its bytes, and every lap
+// relocates as its bytes (a heap time's owner moves with its pointer). The
+// list remembers whether any of its times lives on the heap: while none
+// does, which is always in ordinary race files, a copy is one block copy and
+// clearing or destroying touches no lap. Laps are read-only from outside, so
+// that flag cannot go stale.
+class KorLista {
+public:
+  KorLista() noexcept = default;
+  KorLista(std::initializer_list<Korido> korok) : KorLista() {
+    reserve(korok.size());
+    for (const Korido &k : korok) {
+      push_back(k);
+    }
+  }
+  // Delegates first, so that a copy cut short by bad_alloc is destroyed.
+  KorLista(const KorLista &o) : KorLista() { masol(o); }
+  KorLista(KorLista &&o) noexcept
+      : tar(std::exchange(o.tar, nullptr)), db(std::exchange(o.db, 0)),
+        kap(std::exchange(o.kap, 0)), kupacon(std::exchange(o.kupacon, false)) {}
+  KorLista &operator=(const KorLista &o) {
+    if (this != &o) {
+      KorLista masolat(o);
+      swap(masolat);
+    }
+    return *this;
+  }
+  KorLista &operator=(KorLista &&o) noexcept {
+    KorLista atvett(std::move(o));
+    swap(atvett);
+    return *this;
+  }
+  ~KorLista() {
+    clear();
+    felszabadit();
+  }
+
+  std::size_t size() const noexcept { return db; }
+  bool empty() const noexcept { return db == 0; }
+  std::size_t capacity() const noexcept { return kap; }
+  const Korido &operator[](std::size_t i) const noexcept { return tar[i]; }
+  const Korido &front() const noexcept { return tar[0]; }
+  const Korido &back() const noexcept { return tar[db - 1]; }
+  const Korido *begin() const noexcept { return tar; }
+  const Korido *end() const noexcept { return tar + db; }
+
+  // Appends a lap built in place from its number and time.
+  void emplace_back(std::int32_t korszam, std::string_view ido) {
+    if (db == kap) {
+      novel(db + 1);
+    }
+    std::construct_at(tar + db, korszam, ido);
+    kupacon |= !tar[db].ido.helyben();
+    ++db;
+  }
+  void push_back(Korido k) {
+    if (db == kap) {
+      novel(db + 1);
+    }
+    kupacon |= !k.ido.helyben();
+    std::construct_at(tar + db, std::move(k));
+    ++db;
+  }
+  // Appends `k` laps, lap i built by `epit(cel, i)` in place at `cel`: one
+  // capacity check for all of them, and the count kept in a register rather
+  // than written back after every lap.
+  template <class Epito> void hozzafuz(std::size_t k, Epito &&epit) {
+    if (kap - db < k) {
+      novel(db + k);
+    }
+    Korido *const cel = tar + db;
+    std::size_t i = 0;
+    bool kupac = false;
+    try {
+      for (; i < k; ++i) {
+        epit(cel + i, i);
+        kupac |= !cel[i].ido.helyben();
+      }
+    } catch (...) {
+      db += i; // the laps built before the one that failed
+      kupacon |= kupac;
+      throw;
+    }
+    db += k;
+    kupacon |= kupac;
+  }
+  // Removes every lap and keeps the capacity for the next driver.
+  void clear() noexcept {
+    if (kupacon) {
+      std::destroy_n(tar, db);
+      kupacon = false;
+    }
+    db = 0;
+  }
+  void reserve(std::size_t n) {
+    if (n > kap) {
+      athelyez(n);
+    }
+  }
+  void swap(KorLista &o) noexcept {
+    std::swap(tar, o.tar);
+    std::swap(db, o.db);
+    std::swap(kap, o.kap);
+    std::swap(kupacon, o.kupacon);
+  }
+
+  friend bool operator==(const KorLista &a, const KorLista &b) noexcept {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+private:
+  // Room for at least `legalabb` laps, doubling as a vector does.
+  [[gnu::noinline]] void novel(std::size_t legalabb) {
+    athelyez(std::max({legalabb, 2 * kap, std::size_t{8}}));
+  }
+
+  // New storage of `uj` laps; the laps move over as their bytes.
+  void athelyez(std::size_t uj) {
+    Korido *const p = std::allocator<Korido>().allocate(uj);
+    if (db > 0) {
+      std::memcpy(static_cast<void *>(p), tar, db * sizeof(Korido));
+    }
+    felszabadit();
+    tar = p;
+    kap = uj;
+  }
+
+  void masol(const KorLista &o) {
+    if (o.db == 0) {
+      return;
+    }
+    athelyez(o.db);
+    if (!o.kupacon) {
+      std::memcpy(static_cast<void *>(tar), o.tar, o.db * sizeof(Korido));
+      db = o.db;
+      return;
+    }
+    kupacon = true; // from here the destructor destroys what was built
+    for (; db < o.db; ++db) {
+      std::construct_at(tar + db, o.tar[db]);
+    }
+  }
+
+  void felszabadit() noexcept {
+    if (tar != nullptr) {
+      std::allocator<Korido>().deallocate(tar, kap);
+    }
+  }
+
+  Korido *tar = nullptr;
+  std::size_t db = 0;   // laps in the list
+  std::size_t kap = 0;  // laps there is room for
+  bool kupacon = false; // some time of the list lives on the heap
+};
+
+#endif

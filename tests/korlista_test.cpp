@@ -1,0 +1,155 @@
+#include "korlista.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The laps of a list as plain values, to compare with what was put in.
+std::vector<std::pair<std::int32_t, std::string>> tartalom(const KorLista &l) {
+  std::vector<std::pair<std::int32_t, std::string>> ki;
+  for (const Korido &k : l) {
+    ki.emplace_back(k.korszam, std::string(k.ido.nezet()));
+  }
+  return ki;
+}
+
+KorLista listaBol(const std::vector<std::pair<std::int32_t, std::string>> &korok) {
+  KorLista l;
+  for (const auto &[szam, ido] : korok) {
+    l.emplace_back(szam, ido);
+  }
+  return l;
+}
+
+const std::string hosszu(40, 'h'); // a time that lives on the heap
+
+struct ListaEset {
+  const char *nev;
+  std::vector<std::pair<std::int32_t, std::string>> korok;
+};
+
+// Inline times only, heap times only and both mixed, short and past the
+// first growths, so that block copies and lap-by-lap copies both run.
+std::vector<ListaEset> esetek() {
+  std::vector<ListaEset> e = {
+      {"empty", {}},
+      {"one inline", {{1, "1:31.2"}}},
+      {"one heap", {{1, hosszu}}},
+      {"inline then heap", {{1, "1:31.2"}, {2, hosszu + "2"}}},
+      {"heap then inline", {{1, hosszu}, {2, ""}, {3, std::string(23, 'x')}}},
+  };
+  ListaEset sok{"many, a heap time in the middle", {}};
+  for (std::int32_t i = 0; i < 1000; ++i) {
+    sok.korok.emplace_back(i, i == 500 ? hosszu : "1:" + std::to_string(i));
+  }
+  e.push_back(sok);
+  ListaEset soksima{"many inline", {}};
+  for (std::int32_t i = 0; i < 1000; ++i) {
+    soksima.korok.emplace_back(-i, std::string(static_cast<std::size_t>(i % 24), 'a'));
+  }
+  e.push_back(soksima);
+  return e;
+}
+
+TEST(KorLista, CopiesMovesAndComparesAsAValue) {
+  for (const ListaEset &e : esetek()) {
+    SCOPED_TRACE(e.nev);
+    KorLista eredeti = listaBol(e.korok);
+    ASSERT_EQ(tartalom(eredeti), e.korok);
+
+    KorLista masolat(eredeti);
+    EXPECT_EQ(masolat, eredeti);
+    EXPECT_EQ(tartalom(masolat), e.korok);
+    if (!e.korok.empty()) {
+      // Each owns its times: the copy's storage is its own.
+      EXPECT_NE(masolat[0].ido.nezet().data(), eredeti[0].ido.nezet().data());
+    }
+
+    KorLista hozzarendelt{{7, "regi"}, {8, hosszu}};
+    hozzarendelt = eredeti;
+    EXPECT_EQ(tartalom(hozzarendelt), e.korok);
+
+    KorLista athelyezett(std::move(masolat));
+    EXPECT_EQ(tartalom(athelyezett), e.korok);
+    EXPECT_TRUE(masolat.empty()); // NOLINT(bugprone-use-after-move): moved-from is empty
+    masolat = std::move(athelyezett);
+    EXPECT_EQ(tartalom(masolat), e.korok);
+
+    // A copy outlives its source.
+    KorLista tulelo;
+    {
+      const KorLista forras = listaBol(e.korok);
+      tulelo = forras;
+    }
+    EXPECT_EQ(tartalom(tulelo), e.korok);
+
+    // Appending to a copy leaves the original alone.
+    tulelo.emplace_back(99, hosszu);
+    tulelo.push_back(Korido(100, "x"));
+    EXPECT_EQ(tartalom(eredeti), e.korok);
+    EXPECT_FALSE(tulelo == eredeti);
+    EXPECT_EQ(tulelo.size(), e.korok.size() + 2);
+    EXPECT_EQ(tulelo.back(), Korido(100, "x"));
+  }
+}
+
+TEST(KorLista, EqualityIsLapByLap) {
+  const struct {
+    KorLista a, b;
+    bool egyenlo;
+  } esetek[] = {
+      {{}, {}, true},
+      {{{1, "a"}}, {{1, "a"}}, true},
+      {{{1, hosszu}}, {{1, hosszu}}, true},
+      {{{1, "a"}}, {{2, "a"}}, false},
+      {{{1, "a"}}, {{1, "b"}}, false},
+      {{{1, "a"}}, {{1, "a"}, {2, "b"}}, false},
+      {{{1, hosszu}}, {{1, hosszu + "x"}}, false},
+      {{{1, std::string("a\0", 2)}}, {{1, "a"}}, false},
+  };
+  for (const auto &e : esetek) {
+    SCOPED_TRACE(testing::PrintToString(tartalom(e.a)) + " vs " +
+                 testing::PrintToString(tartalom(e.b)));
+    EXPECT_EQ(e.a == e.b, e.egyenlo);
+    EXPECT_EQ(e.b == e.a, e.egyenlo);
+  }
+}
+
+TEST(KorLista, ClearKeepsCapacityAndForgetsHeapTimes) {
+  KorLista l{{1, hosszu}, {2, "1:30"}};
+  const std::size_t kapacitas = l.capacity();
+  l.clear();
+  EXPECT_TRUE(l.empty());
+  EXPECT_EQ(l.capacity(), kapacitas);
+  // Refilled with inline times only, it copies as a block of them.
+  l.emplace_back(3, "1:29");
+  const KorLista masolat(l);
+  EXPECT_EQ(tartalom(masolat), (std::vector<std::pair<std::int32_t, std::string>>{{3, "1:29"}}));
+}
+
+TEST(KorLista, HozzafuzBuildsLapsInPlaceAndKeepsThoseBuiltBeforeAFailure) {
+  KorLista l{{1, "a"}};
+  l.hozzafuz(3, [](Korido *cel, std::size_t i) {
+    std::construct_at(cel, static_cast<std::int32_t>(i + 2), i == 1 ? hosszu : "b");
+  });
+  EXPECT_EQ(tartalom(l), (std::vector<std::pair<std::int32_t, std::string>>{
+                             {1, "a"}, {2, "b"}, {3, hosszu}, {4, "b"}}));
+  EXPECT_THROW(l.hozzafuz(3,
+                          [](Korido *cel, std::size_t i) {
+                            if (i == 2) {
+                              throw std::bad_alloc();
+                            }
+                            std::construct_at(cel, 9, hosszu);
+                          }),
+               std::bad_alloc);
+  EXPECT_EQ(l.size(), 6U);
+  EXPECT_EQ(l.back(), Korido(9, hosszu));
+  const KorLista masolat(l); // the heap times were noted: copied lap by lap
+  EXPECT_EQ(masolat, l);
+}
+
+} // namespace
