@@ -57,13 +57,21 @@ inline std::int32_t egeszErtek(std::string_view s) {
 // the number after it, so one capacity check serves them all and each lap is
 // built straight into the list's storage.
 [[gnu::noinline]] void korokFelbont(Szavak &szavak, std::string_view st, KorLista &kor) {
+  const std::size_t hossz = szavak.hossz();
   do {
     const std::size_t *const h = szavak.hatarok();
     const std::size_t csoport = szavak.kesz() / 4;
     kor.hozzafuz(csoport, [&](Korido *cel, std::size_t i) {
       const std::size_t *const p = h + 4 * i;
-      std::construct_at(cel, egeszErtek(st), szavak.resz(p[0], p[1]));
+      const std::string_view ido = szavak.resz(p[0], p[1]);
+      // Far enough from the line's end, a time is copied with whole loads.
+      if (p[0] + 16 <= hossz) {
+        std::construct_at(cel, egeszErtek(st), ido, IdoSzoveg::Olvashato16{});
+      } else {
+        std::construct_at(cel, egeszErtek(st), ido);
+      }
       st = szavak.resz(p[2], p[3]);
+      return ido.size() <= IdoSzoveg::belso;
     });
     szavak.elhasznal(4 * csoport);
   } while (szavak.utantolt());

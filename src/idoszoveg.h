@@ -1,6 +1,8 @@
 #ifndef KORIDO_IDOSZOVEG_H
 #define KORIDO_IDOSZOVEG_H
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +27,19 @@ public:
   IdoSzoveg(std::string_view s) { tolt(s); }
   IdoSzoveg(const char *s) : IdoSzoveg(std::string_view(s)) {}
   IdoSzoveg(const std::string &s) : IdoSzoveg(std::string_view(s)) {}
+  // Says of a text that the 16 bytes from its start may be read, even past
+  // its end: the parser knows it of most times in a line.
+  struct Olvashato16 {};
+  // A copy of `s`, which may be read 16 bytes from its start.
+  IdoSzoveg(std::string_view s, Olvashato16) {
+    if constexpr (std::endian::native == std::endian::little) {
+      if (s.size() <= 16) {
+        maszkoltTolt(s.data(), s.size());
+        return;
+      }
+    }
+    tolt(s);
+  }
 
   // Every constructor writes all 24 bytes itself, so none pays for zeroing
   // them first; an inline time copies as three words.
@@ -204,6 +219,29 @@ private:
       }
       t[hosszHely] = static_cast<unsigned char>(n);
     }
+  }
+  // rovidTolt for n <= 16 with 16 readable bytes: two loads masked by the
+  // length, looked up, with no branch on it.
+  void maszkoltTolt(const char *s, std::size_t n) noexcept {
+    struct Par {
+      std::uint64_t elso, masodik;
+    };
+    static constexpr auto maszkok = [] {
+      std::array<Par, 17> m{};
+      for (std::size_t i = 0; i <= 16; ++i) {
+        const std::size_t a = std::min<std::size_t>(i, 8);
+        const std::size_t b = i - a;
+        m[i].elso = a == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * a)) - 1;
+        m[i].masodik = b == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * b)) - 1;
+      }
+      return m;
+    }();
+    const std::uint64_t w0 = olvas8(s) & maszkok[n].elso;
+    const std::uint64_t w1 = olvas8(s + 8) & maszkok[n].masodik;
+    const std::uint64_t w2 = std::uint64_t{n} << 56; // byte 23: the length
+    std::memcpy(t, &w0, 8);
+    std::memcpy(t + 8, &w1, 8);
+    std::memcpy(t + 16, &w2, 8);
   }
   void felszabadit() noexcept {
     if (!rovid()) {

@@ -17,6 +17,9 @@ struct Korido {
   Korido() = default;
   // Builds the time in place, as the parser does once per lap.
   Korido(std::int32_t szam, std::string_view szoveg) : korszam(szam), ido(szoveg) {}
+  // The same, for a time that may be read 16 bytes from its start.
+  Korido(std::int32_t szam, std::string_view szoveg, IdoSzoveg::Olvashato16 o)
+      : korszam(szam), ido(szoveg, o) {}
 
   std::int32_t korszam = 0;
   IdoSzoveg ido;
@@ -89,9 +92,10 @@ public:
     std::construct_at(tar + db, std::move(k));
     ++db;
   }
-  // Appends `k` laps, lap i built by `epit(cel, i)` in place at `cel`: one
-  // capacity check for all of them, and the count kept in a register rather
-  // than written back after every lap.
+  // Appends `k` laps, lap i built by `epit(cel, i)` in place at `cel`, which
+  // returns whether the lap's time is inline: one capacity check for all of
+  // them, and the count kept in a register rather than written back after
+  // every lap.
   template <class Epito> void hozzafuz(std::size_t k, Epito &&epit) {
     if (kap - db < k) {
       novel(db + k);
@@ -101,8 +105,7 @@ public:
     bool kupac = false;
     try {
       for (; i < k; ++i) {
-        epit(cel + i, i);
-        kupac |= !cel[i].ido.helyben();
+        kupac |= !epit(cel + i, i);
       }
     } catch (...) {
       db += i; // the laps built before the one that failed

@@ -12,6 +12,13 @@
 #include <emmintrin.h>
 #endif
 
+// x86-64 with GCC or Clang: the walk also has a form for processors with
+// BMI1 and POPCNT, picked at run time; the baseline stays plain x86-64.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define KORIDO_SZAVAK_BMI 1
+#include <immintrin.h>
+#endif
+
 // The whitespace-separated tokens of one line, taken from the left like a
 // stream's >>: once a take has failed, every later take fails too, and a
 // failed take leaves its target unchanged. Whitespace is space, tab, line
@@ -50,6 +57,8 @@ public:
   std::size_t kesz() const noexcept { return db - olvasott; }
   // Takes the first `k` positions in hand.
   void elhasznal(std::size_t k) noexcept { olvasott += std::min(k, kesz()); }
+  // The length of the line.
+  std::size_t hossz() const noexcept { return n; }
   // The bytes of the line from position `a` up to `b`.
   std::string_view resz(std::size_t a, std::size_t b) const noexcept { return {eleje + a, b - a}; }
 
@@ -66,11 +75,16 @@ public:
     }
     db = maradt;
     olvasott = 0;
-    for (; kovetkezo < n && db + darab < kapacitas; kovetkezo += darab) {
-      const Maszk m = maszk(kovetkezo, elozoUres, eleje, n);
-      elozoUres = m.utolsoUres;
-      lapit(kovetkezo, m.hatarok);
+#if defined(KORIDO_SZAVAK_BMI)
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+        __builtin_cpu_supports("popcnt")) {
+      lepesekGyors();
+    } else {
+      lepesek<false>();
     }
+#else
+    lepesek<false>();
+#endif
     if (kovetkezo >= n) {
       // A token that runs up to a line end on a 64-byte step ends there.
       if (elozoUres == 0) {
@@ -99,44 +113,82 @@ private:
     std::uint64_t utolsoUres; // the last of the 64 bytes is whitespace
   };
 
+  // Classifies and flattens 64 bytes at a time while the buffer has room.
+  // The walk's state stays in local values: the positions are written
+  // through a pointer of the same type as the counters, which would
+  // otherwise be reloaded after every write.
+  template <bool Gyors> [[gnu::always_inline]] void lepesek() noexcept {
+    std::size_t k = kovetkezo;
+    std::size_t d = db;
+    std::uint64_t u = elozoUres;
+    for (; k < n && d + darab < kapacitas; k += darab) {
+      const Maszk m = maszk<Gyors>(k, u, eleje, n);
+      u = m.utolsoUres;
+      d = lapit<Gyors>(hely, d, k, m.hatarok);
+    }
+    kovetkezo = k;
+    db = d;
+    elozoUres = u;
+  }
+
+#if defined(KORIDO_SZAVAK_BMI)
+  // The same with what x86-64 processors have had since about 2013: 32-byte
+  // classification, and the bit-scan, clear-lowest-bit and population-count
+  // instructions, half the instructions a boundary of the baseline's scan.
+  // Picked at run time.
+  [[gnu::target("avx2,bmi,popcnt"), gnu::flatten]] void lepesekGyors() noexcept { lepesek<true>(); }
+#endif
+
   // Writes the position of every set bit of `m` (bit i: position kezdet + i)
-  // after the positions in hand. Eight a round with no branch per bit, the
-  // way fast text parsers turn masks into indexes: the writes past the last
-  // bit stay below `db + 64`, inside the buffer, and are overwritten later.
-  [[gnu::always_inline]] void lapit(std::size_t kezdet, std::uint64_t m) noexcept {
-    std::size_t *o = hely + db;
-    db += static_cast<std::size_t>(std::popcount(m));
+  // to `h` from index `d` on, and returns the new count. Eight a round with
+  // no branch per bit, the way fast text parsers turn masks into indexes:
+  // the writes past the last bit stay below `d + 64`, inside the buffer, and
+  // are overwritten later.
+  template <bool Bmi>
+  [[gnu::always_inline]] static std::size_t lapit(std::size_t *h, std::size_t d, std::size_t kezdet,
+                                                  std::uint64_t m) noexcept {
+    std::size_t *o = h + d;
+    d += static_cast<std::size_t>(std::popcount(m));
     while (m != 0) {
       for (int j = 0; j < 8; ++j) {
-        // The top bit keeps the scan defined once m is used up; while a
-        // lower bit is left it changes nothing.
-        o[j] = kezdet + static_cast<std::size_t>(std::countr_zero(m | (std::uint64_t{1} << 63)));
+        // A scan of zero gives 64 with the bit-scan instruction; the
+        // baseline's needs the top bit set to stay defined, which changes
+        // nothing while a lower bit is left.
+        const std::uint64_t v = Bmi ? m : m | (std::uint64_t{1} << 63);
+        o[j] = kezdet + static_cast<std::uint32_t>(std::countr_zero(v));
         m &= m - 1;
       }
       o += 8;
     }
+    return d;
   }
 
   // The boundaries among the 64 bytes from `kezdet`.
-  static Maszk maszk(std::size_t kezdet, std::uint64_t elozoUres, const char *eleje,
-                     std::size_t n) noexcept {
+  template <bool Gyors>
+  [[gnu::always_inline]] static Maszk maszk(std::size_t kezdet, std::uint64_t elozoUres,
+                                            const char *eleje, std::size_t n) noexcept {
     const std::size_t maradt = n - kezdet;
     std::uint64_t ures64 = 0;
     if (maradt >= darab) {
-      ures64 = osztalyoz(eleje + kezdet);
+      ures64 = osztalyoz<Gyors>(eleje + kezdet);
     } else {
       char tartalek[darab];
       std::memset(tartalek, ' ', darab);
       if (maradt > 0) {
         std::memcpy(tartalek, eleje + kezdet, maradt);
       }
-      ures64 = osztalyoz(tartalek);
+      ures64 = osztalyoz<Gyors>(tartalek);
     }
     return {ures64 ^ ((ures64 << 1) | elozoUres), ures64 >> 63};
   }
 
   // Bit i set when byte b[i] is whitespace.
-  static std::uint64_t osztalyoz(const char *b) noexcept {
+  template <bool Gyors> static std::uint64_t osztalyoz(const char *b) noexcept {
+#if defined(KORIDO_SZAVAK_BMI)
+    if constexpr (Gyors) {
+      return osztalyozAvx2(b);
+    }
+#endif
 #if defined(__SSE2__)
     std::uint64_t m = 0;
     const __m128i szokoz = _mm_set1_epi8(' ');
@@ -159,6 +211,24 @@ private:
     return m;
 #endif
   }
+
+#if defined(KORIDO_SZAVAK_BMI)
+  // osztalyoz, 32 bytes at a time.
+  [[gnu::target("avx2")]] static std::uint64_t osztalyozAvx2(const char *b) noexcept {
+    const __m256i szokoz = _mm256_set1_epi8(' ');
+    const __m256i tab = _mm256_set1_epi8('\t');
+    const __m256i negy = _mm256_set1_epi8(4);
+    std::uint64_t m = 0;
+    for (std::size_t i = 0; i < darab; i += 32) {
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b + i));
+      const __m256i t = _mm256_sub_epi8(v, tab);
+      const __m256i vezerlo = _mm256_cmpeq_epi8(_mm256_min_epu8(t, negy), t);
+      const __m256i u = _mm256_or_si256(_mm256_cmpeq_epi8(v, szokoz), vezerlo);
+      m |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(u))} << i;
+    }
+    return m;
+  }
+#endif
 
   const char *eleje;
   std::size_t n;

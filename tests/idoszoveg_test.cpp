@@ -103,4 +103,29 @@ TEST(IdoSzoveg, CopiesAndMovesKeepTheBytes) {
   }
 }
 
+// A time copied with whole loads past its end (as the parser copies most)
+// is the same time as one copied byte by byte: same bytes, same order.
+TEST(IdoSzoveg, BuildsTheSameTimeFromLoadsPastItsEnd) {
+  std::mt19937 r(3);
+  for (std::size_t hossz = 0; hossz <= 24; ++hossz) {
+    for (int minta = 0; minta < 50; ++minta) {
+      std::string puffer(hossz + 16, '\xFF'); // what follows the text is never zero
+      for (std::size_t i = 0; i < hossz; ++i) {
+        puffer[i] = static_cast<char>(minta < 25 ? r() % 256 : '0' + r() % 3);
+      }
+      const std::string_view szoveg(puffer.data(), hossz);
+      SCOPED_TRACE(testing::PrintToString(std::string(szoveg)));
+      const IdoSzoveg toltott(szoveg, IdoSzoveg::Olvashato16{});
+      const IdoSzoveg sima(szoveg);
+      EXPECT_EQ(toltott.nezet(), szoveg);
+      EXPECT_EQ(toltott.size(), hossz);
+      EXPECT_EQ(toltott.helyben(), sima.helyben());
+      EXPECT_EQ(hasonlit(toltott, sima), 0);
+      EXPECT_EQ(toltott, sima);
+      const IdoSzoveg masik(std::string(szoveg) + '\0');
+      EXPECT_EQ(hasonlit(toltott, masik), -1) << "a proper prefix is smaller";
+    }
+  }
+}
+
 } // namespace

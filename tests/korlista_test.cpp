@@ -134,7 +134,8 @@ TEST(KorLista, ClearKeepsCapacityAndForgetsHeapTimes) {
 TEST(KorLista, HozzafuzBuildsLapsInPlaceAndKeepsThoseBuiltBeforeAFailure) {
   KorLista l{{1, "a"}};
   l.hozzafuz(3, [](Korido *cel, std::size_t i) {
-    std::construct_at(cel, static_cast<std::int32_t>(i + 2), i == 1 ? hosszu : "b");
+    return std::construct_at(cel, static_cast<std::int32_t>(i + 2), i == 1 ? hosszu : "b")
+        ->ido.helyben();
   });
   EXPECT_EQ(tartalom(l), (std::vector<std::pair<std::int32_t, std::string>>{
                              {1, "a"}, {2, "b"}, {3, hosszu}, {4, "b"}}));
@@ -143,7 +144,7 @@ TEST(KorLista, HozzafuzBuildsLapsInPlaceAndKeepsThoseBuiltBeforeAFailure) {
                             if (i == 2) {
                               throw std::bad_alloc();
                             }
-                            std::construct_at(cel, 9, hosszu);
+                            return std::construct_at(cel, 9, hosszu)->ido.helyben();
                           }),
                std::bad_alloc);
   EXPECT_EQ(l.size(), 6U);
