@@ -35,8 +35,15 @@
 // the latest.
 class Szavak {
 public:
+  // Which classification to use: the best this processor has, or the
+  // baseline's everywhere (so that tests cover it on any machine).
+  enum class Ut { legjobb, alap };
+
   // The tokens of `sor`, which must outlive this object.
-  explicit Szavak(std::string_view sor) noexcept : eleje(sor.data()), n(sor.size()) { utantolt(); }
+  explicit Szavak(std::string_view sor, Ut ut = Ut::legjobb) noexcept
+      : eleje(sor.data()), n(sor.size()), gyors(ut == Ut::legjobb && gyorsMegy()) {
+    utantolt();
+  }
 
   // The next token into `cel`; false (and `cel` unchanged) when none is left.
   bool vesz(std::string_view &cel) noexcept {
@@ -76,8 +83,7 @@ public:
     db = maradt;
     olvasott = 0;
 #if defined(KORIDO_SZAVAK_BMI)
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-        __builtin_cpu_supports("popcnt")) {
+    if (gyors) {
       lepesekGyors();
     } else {
       lepesek<false>();
@@ -230,8 +236,19 @@ private:
   }
 #endif
 
+  // True when this processor has what lepesekGyors uses.
+  static bool gyorsMegy() noexcept {
+#if defined(KORIDO_SZAVAK_BMI)
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+           __builtin_cpu_supports("popcnt");
+#else
+    return false;
+#endif
+  }
+
   const char *eleje;
   std::size_t n;
+  bool gyors;                  // lepesekGyors in place of the baseline's walk
   std::size_t kovetkezo = 0;   // first byte not yet classified
   std::uint64_t elozoUres = 1; // the byte before it is whitespace (or none)
   bool lezarva = false;        // the whole line is classified

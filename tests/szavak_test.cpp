@@ -9,8 +9,11 @@
 
 namespace {
 
-std::vector<std::string> szavakkal(const std::string &sor) {
-  Szavak szavak(sor);
+// Both ways of classifying: the processor's best and the baseline's.
+const Szavak::Ut utak[] = {Szavak::Ut::legjobb, Szavak::Ut::alap};
+
+std::vector<std::string> szavakkal(const std::string &sor, Szavak::Ut ut) {
+  Szavak szavak(sor, ut);
   std::vector<std::string> ki;
   std::string_view szo;
   while (szavak.vesz(szo)) {
@@ -25,8 +28,8 @@ std::vector<std::string> szavakkal(const std::string &sor) {
 
 // The same tokens taken as the lap loop takes them: every whole group of
 // four positions in hand, then a refill, then single takes at the end.
-std::vector<std::string> csoportokkal(const std::string &sor) {
-  Szavak szavak(sor);
+std::vector<std::string> csoportokkal(const std::string &sor, Szavak::Ut ut) {
+  Szavak szavak(sor, ut);
   std::vector<std::string> ki;
   do {
     const std::size_t *h = szavak.hatarok();
@@ -65,7 +68,11 @@ TEST(Szavak, SplitsLikeAStreamAtEveryBlockOffset) {
       for (char &c : sor) {
         c = abc[r() % sizeof abc];
       }
-      ASSERT_EQ(szavakkal(sor), folyammal(sor)) << testing::PrintToString(sor);
+      const std::vector<std::string> vart = folyammal(sor);
+      for (const Szavak::Ut ut : utak) {
+        ASSERT_EQ(szavakkal(sor, ut), vart)
+            << testing::PrintToString(sor) << (ut == Szavak::Ut::alap ? " (baseline)" : "");
+      }
     }
   }
 }
@@ -91,8 +98,11 @@ TEST(Szavak, SplitsLongLinesLikeAStreamWhateverTheWayOfTaking) {
     }
     for (const std::string &sor : sorok) {
       const std::vector<std::string> vart = folyammal(sor);
-      ASSERT_EQ(szavakkal(sor), vart) << testing::PrintToString(sor);
-      ASSERT_EQ(csoportokkal(sor), vart) << testing::PrintToString(sor);
+      for (const Szavak::Ut ut : utak) {
+        const char *const nev = ut == Szavak::Ut::alap ? " (baseline)" : "";
+        ASSERT_EQ(szavakkal(sor, ut), vart) << testing::PrintToString(sor) << nev;
+        ASSERT_EQ(csoportokkal(sor, ut), vart) << testing::PrintToString(sor) << nev;
+      }
     }
   }
 }
