@@ -53,6 +53,13 @@ csucs() {
 
 aranyok() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", a / b}'; }
 
+# parosan A B: the median of the ratios A / B of the runs, line by line: each
+# pair ran back to back, so the machine's noise cancels in each ratio.
+parosan() {
+  paste "$1" "$2" | awk '{printf "%.3f\n", $1 / $2}' >"$munka/aranyok"
+  printf '%.1f' "$(median "$munka/aranyok")"
+}
+
 # harmas PROFILE BYTES LABEL: korido, the baseline and wc -l on one file,
 # interleaved so that the machine's noise hits all three alike.
 harmas() {
@@ -76,7 +83,8 @@ harmas() {
   echo "  wc -l    $w s"
   echo "  korido   $k s   peak $(csucs "$hely" "$korido") KiB"
   echo "  baseline $a s"
-  echo "  baseline / korido = $(aranyok "$a" "$k")x   korido / wc -l = $(aranyok "$k" "$w")x"
+  echo "  paired medians: baseline / korido = $(parosan "$hely/t.alap" "$hely/t.korido")x" \
+    "  korido / wc -l = $(parosan "$hely/t.korido" "$hely/t.wc")x"
   rm -f "$hely/input.txt"
 }
 

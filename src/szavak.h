@@ -2,6 +2,7 @@
 #define KORIDO_SZAVAK_H
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -153,6 +154,11 @@ private:
   template <bool Bmi>
   [[gnu::always_inline]] static std::size_t lapit(std::size_t *h, std::size_t d, std::size_t kezdet,
                                                   std::uint64_t m) noexcept {
+#if defined(KORIDO_SZAVAK_BMI)
+    if constexpr (Bmi) {
+      return d + lapitAvx2(h + d, kezdet, m);
+    }
+#endif
     std::size_t *o = h + d;
     d += static_cast<std::size_t>(std::popcount(m));
     while (m != 0) {
@@ -219,6 +225,41 @@ private:
   }
 
 #if defined(KORIDO_SZAVAK_BMI)
+  // lapit without a scan per bit: each byte of the mask looks up the offsets
+  // of its set bits, which are widened and stored four at a time. A fixed
+  // amount of work a mask, with no branch on where its bits are.
+  [[gnu::target("avx2,popcnt")]] static std::size_t lapitAvx2(std::size_t *o, std::size_t kezdet,
+                                                              std::uint64_t m) noexcept {
+    // Entry b: the offsets of the set bits of b, one a byte, in order.
+    static constexpr std::array<std::uint64_t, 256> offsetek = [] {
+      std::array<std::uint64_t, 256> t{};
+      for (unsigned b = 0; b < 256; ++b) {
+        unsigned hany = 0;
+        for (unsigned i = 0; i < 8; ++i) {
+          if ((b >> i) & 1U) {
+            t[b] |= std::uint64_t{i} << (8 * hany++);
+          }
+        }
+      }
+      return t;
+    }();
+    __m256i alap = _mm256_set1_epi64x(static_cast<long long>(kezdet));
+    const __m256i nyolc = _mm256_set1_epi64x(8);
+    std::size_t d = 0;
+    for (unsigned s = 0; s < 8; ++s) {
+      const unsigned b = static_cast<unsigned>(m >> (8 * s)) & 0xFFU;
+      const __m128i egyek = _mm_cvtsi64_si128(static_cast<long long>(offsetek[b]));
+      const __m256i elso = _mm256_add_epi64(_mm256_cvtepu8_epi64(egyek), alap);
+      const __m256i masodik =
+          _mm256_add_epi64(_mm256_cvtepu8_epi64(_mm_srli_epi64(egyek, 32)), alap);
+      _mm256_storeu_si256(reinterpret_cast<__m256i *>(o + d), elso);
+      _mm256_storeu_si256(reinterpret_cast<__m256i *>(o + d + 4), masodik);
+      d += static_cast<std::size_t>(std::popcount(b));
+      alap = _mm256_add_epi64(alap, nyolc);
+    }
+    return d;
+  }
+
   // osztalyoz, 32 bytes at a time.
   [[gnu::target("avx2")]] static std::uint64_t osztalyozAvx2(const char *b) noexcept {
     const __m256i szokoz = _mm256_set1_epi8(' ');
