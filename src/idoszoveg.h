@@ -31,7 +31,7 @@ public:
   // its end: the parser knows it of most times in a line.
   struct Olvashato16 {};
   // A copy of `s`, which may be read 16 bytes from its start.
-  IdoSzoveg(std::string_view s, Olvashato16) {
+  IdoSzoveg(std::string_view s, Olvashato16 /*olvashato*/) {
     if constexpr (std::endian::native == std::endian::little) {
       if (s.size() <= 16) {
         maszkoltTolt(s.data(), s.size());

@@ -236,7 +236,7 @@ private:
       for (unsigned b = 0; b < 256; ++b) {
         unsigned hany = 0;
         for (unsigned i = 0; i < 8; ++i) {
-          if ((b >> i) & 1U) {
+          if (((b >> i) & 1U) != 0) {
             t[b] |= std::uint64_t{i} << (8 * hany++);
           }
         }
