@@ -33,16 +33,16 @@ Korido fastestLapTime(KorLista s) { // NOLINT(performance-unnecessary-value-para
   if (s.empty()) {
     return Korido{};
   }
-  std::size_t t = 0;
-  std::uint64_t legjobb = s[0].ido.elsoSzo();
-  for (std::size_t i = 1; i < s.size(); ++i) {
-    const std::uint64_t w = s[i].ido.elsoSzo();
-    if (w < legjobb || (w == legjobb && s[t].ido > s[i].ido)) {
-      t = i;
+  const Korido *t = s.begin();
+  std::uint64_t legjobb = t->ido.elsoSzo();
+  for (const Korido *k = t + 1; k != s.end(); ++k) {
+    const std::uint64_t w = k->ido.elsoSzo();
+    if (w < legjobb || (w == legjobb && t->ido > k->ido)) {
+      t = k;
       legjobb = w;
     }
   }
-  return s[t];
+  return *t;
 }
 
 int main() {
