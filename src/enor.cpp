@@ -64,14 +64,16 @@ inline std::int32_t egeszErtek(std::string_view s) {
     kor.hozzafuz(csoport, [&](Korido *cel, std::size_t i) {
       const std::size_t *const p = h + 4 * i;
       const std::string_view ido = szavak.resz(p[0], p[1]);
-      // Far enough from the line's end, a time is copied with whole loads.
-      if (p[0] + 16 <= hossz) {
-        std::construct_at(cel, egeszErtek(st), ido, IdoSzoveg::Olvashato16{});
-      } else {
-        std::construct_at(cel, egeszErtek(st), ido);
-      }
+      const std::int32_t szam = egeszErtek(st);
       st = szavak.resz(p[2], p[3]);
-      return ido.size() <= IdoSzoveg::belso;
+      // Far enough from the line's end, a time is copied with whole loads;
+      // then it is known to be inline without looking.
+      if (ido.size() <= 16 && p[0] + 16 <= hossz) {
+        std::construct_at(cel, szam, ido, IdoSzoveg::Olvashato16{});
+        return true;
+      }
+      std::construct_at(cel, szam, ido);
+      return cel->ido.helyben();
     });
     szavak.elhasznal(4 * csoport);
   } while (szavak.utantolt());
