@@ -45,7 +45,7 @@ public:
   // them first; an inline time copies as three words.
   IdoSzoveg(const IdoSzoveg &o) {
     std::memcpy(t, o.t, sizeof t);
-    if (!rovid()) {
+    if (!helyben()) {
       tolt(o.nezet()); // a text of our own in place of the borrowed pointer
     }
   }
@@ -72,14 +72,14 @@ public:
 
   // The bytes of the time.
   std::string_view nezet() const noexcept {
-    if (rovid()) {
+    if (helyben()) {
       return {reinterpret_cast<const char *>(t), t[hosszHely]};
     }
     return {mutato(), meret()};
   }
-  std::size_t size() const noexcept { return rovid() ? t[hosszHely] : meret(); }
+  std::size_t size() const noexcept { return helyben() ? t[hosszHely] : meret(); }
   // True when the time lives inline: then it is nothing but its 24 bytes.
-  bool helyben() const noexcept { return rovid(); }
+  bool helyben() const noexcept { return t[hosszHely] != hosszu; }
   // The first eight bytes of the text (zero beyond its end) as a number in
   // text order: where two times' first words differ, they order the times.
   std::uint64_t elsoSzo() const noexcept { return szo(t); }
@@ -94,7 +94,7 @@ public:
     if (x != y) {
       return x < y ? -1 : 1;
     }
-    if (a.rovid() && b.rovid()) {
+    if (a.helyben() && b.helyben()) {
       // The other two words: bytes 8..22, zero beyond the text, then the
       // length, which orders texts that differ only in trailing NULs.
       for (std::size_t i = 8; i < sizeof a.t; i += 8) {
@@ -126,8 +126,6 @@ private:
   static constexpr std::size_t hosszHely = 23;
   static constexpr unsigned char hosszu = 0xFF;
   static_assert(sizeof(char *) <= 8, "the pointer must fit in bytes 8..15");
-
-  bool rovid() const noexcept { return t[hosszHely] != hosszu; }
 
   // Eight or four bytes as they lie in memory.
   static std::uint64_t olvas8(const char *p) noexcept {
@@ -244,7 +242,7 @@ private:
     std::memcpy(t + 16, &w2, 8);
   }
   void felszabadit() noexcept {
-    if (!rovid()) {
+    if (!helyben()) {
       std::unique_ptr<char[]>(mutato()).reset();
       std::memset(t, 0, sizeof t);
     }

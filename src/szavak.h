@@ -14,9 +14,9 @@
 #endif
 
 // x86-64 with GCC or Clang: the walk also has a form for processors with
-// BMI1 and POPCNT, picked at run time; the baseline stays plain x86-64.
+// AVX2 and POPCNT, picked at run time; the baseline stays plain x86-64.
 #if defined(__x86_64__) && defined(__GNUC__)
-#define KORIDO_SZAVAK_BMI 1
+#define KORIDO_SZAVAK_AVX2 1
 #include <immintrin.h>
 #endif
 
@@ -83,7 +83,7 @@ public:
     }
     db = maradt;
     olvasott = 0;
-#if defined(KORIDO_SZAVAK_BMI)
+#if defined(KORIDO_SZAVAK_AVX2)
     if (gyors) {
       lepesekGyors();
     } else {
@@ -131,19 +131,24 @@ private:
     for (; k < n && d + darab < kapacitas; k += darab) {
       const Maszk m = maszk<Gyors>(k, u, eleje, n);
       u = m.utolsoUres;
-      d = lapit<Gyors>(hely, d, k, m.hatarok);
+#if defined(KORIDO_SZAVAK_AVX2)
+      if constexpr (Gyors) {
+        d += lapitAvx2(hely + d, k, m.hatarok);
+        continue;
+      }
+#endif
+      d = lapit(hely, d, k, m.hatarok);
     }
     kovetkezo = k;
     db = d;
     elozoUres = u;
   }
 
-#if defined(KORIDO_SZAVAK_BMI)
+#if defined(KORIDO_SZAVAK_AVX2)
   // The same with what x86-64 processors have had since about 2013: 32-byte
-  // classification, and the bit-scan, clear-lowest-bit and population-count
-  // instructions, half the instructions a boundary of the baseline's scan.
-  // Picked at run time.
-  [[gnu::target("avx2,bmi,popcnt"), gnu::flatten]] void lepesekGyors() noexcept { lepesek<true>(); }
+  // classification, and positions from table lookups with the
+  // population-count instruction. Picked at run time.
+  [[gnu::target("avx2,popcnt"), gnu::flatten]] void lepesekGyors() noexcept { lepesek<true>(); }
 #endif
 
   // Writes the position of every set bit of `m` (bit i: position kezdet + i)
@@ -151,22 +156,15 @@ private:
   // no branch per bit, the way fast text parsers turn masks into indexes:
   // the writes past the last bit stay below `d + 64`, inside the buffer, and
   // are overwritten later.
-  template <bool Bmi>
   [[gnu::always_inline]] static std::size_t lapit(std::size_t *h, std::size_t d, std::size_t kezdet,
                                                   std::uint64_t m) noexcept {
-#if defined(KORIDO_SZAVAK_BMI)
-    if constexpr (Bmi) {
-      return d + lapitAvx2(h + d, kezdet, m);
-    }
-#endif
     std::size_t *o = h + d;
     d += static_cast<std::size_t>(std::popcount(m));
     while (m != 0) {
       for (int j = 0; j < 8; ++j) {
-        // A scan of zero gives 64 with the bit-scan instruction; the
-        // baseline's needs the top bit set to stay defined, which changes
-        // nothing while a lower bit is left.
-        const std::uint64_t v = Bmi ? m : m | (std::uint64_t{1} << 63);
+        // The top bit keeps the scan defined once m is used up; while a
+        // lower bit is left it changes nothing.
+        const std::uint64_t v = m | (std::uint64_t{1} << 63);
         o[j] = kezdet + static_cast<std::uint32_t>(std::countr_zero(v));
         m &= m - 1;
       }
@@ -196,7 +194,7 @@ private:
 
   // Bit i set when byte b[i] is whitespace.
   template <bool Gyors> static std::uint64_t osztalyoz(const char *b) noexcept {
-#if defined(KORIDO_SZAVAK_BMI)
+#if defined(KORIDO_SZAVAK_AVX2)
     if constexpr (Gyors) {
       return osztalyozAvx2(b);
     }
@@ -224,7 +222,7 @@ private:
 #endif
   }
 
-#if defined(KORIDO_SZAVAK_BMI)
+#if defined(KORIDO_SZAVAK_AVX2)
   // lapit without a scan per bit: each byte of the mask looks up the offsets
   // of its set bits, which are widened and stored four at a time. A fixed
   // amount of work a mask, with no branch on where its bits are.
@@ -279,9 +277,8 @@ private:
 
   // True when this processor has what lepesekGyors uses.
   static bool gyorsMegy() noexcept {
-#if defined(KORIDO_SZAVAK_BMI)
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-           __builtin_cpu_supports("popcnt");
+#if defined(KORIDO_SZAVAK_AVX2)
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
 #else
     return false;
 #endif
