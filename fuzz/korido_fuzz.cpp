@@ -26,6 +26,10 @@ std::size_t blokkMeret(std::size_t hossz) {
   return hossz % 8 == 0 ? aprok[hossz / 8 % std::size(aprok)] : tobbi[hossz % std::size(tobbi)];
 }
 
+// Lines up to this length are split with 32-bit positions: one input in
+// four puts every line in the 64-bit form instead.
+std::size_t rovidSor(std::size_t hossz) { return hossz % 4 == 1 ? 0 : Enor::rovidSorIg; }
+
 [[noreturn]] void elteres(const char *mi, std::size_t rekord) {
   std::fprintf(stderr, "korido_fuzz: %s (record %zu)\n", mi, rekord);
   std::abort();
@@ -79,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   static const MemoriaFajl fajl;
   fajl.tolt(nyers);
 
-  Enor t(fajl.ut(), blokkMeret(size));
+  Enor t(fajl.ut(), blokkMeret(size), rovidSor(size));
   std::size_t i = 0;
   t.First();
   while (!t.End()) {

@@ -4,6 +4,7 @@
 #include "szavak.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -51,27 +52,76 @@ inline std::int32_t egeszErtek(std::string_view s) {
   return egeszErtekAltalanos(s);
 }
 
+// The value of a lap number `s` of one to three digits (nearly every lap)
+// into `cel`, with a table lookup a byte and a single test for all of them;
+// false for any other number. Three bytes of `s` may be read: a time follows
+// it.
+inline bool egyszeruKorszam(std::string_view s, std::int32_t &cel) {
+  // Entry c: the value of digit c, 0x80 for any other byte.
+  static constexpr auto ertek = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (unsigned c = 0; c < 256; ++c) {
+      t[c] = szamjegy(static_cast<char>(c)) ? static_cast<std::uint8_t>(c - '0') : 0x80;
+    }
+    return t;
+  }();
+  const char *const p = s.data();
+  const unsigned e0 = ertek[static_cast<unsigned char>(p[0])];
+  const unsigned e1 = ertek[static_cast<unsigned char>(p[1])];
+  if (s.size() == 2 && ((e0 | e1) & 0x80U) == 0) {
+    cel = static_cast<std::int32_t>(e0 * 10 + e1);
+    return true;
+  }
+  if (s.size() == 1 && e0 < 10) {
+    cel = static_cast<std::int32_t>(e0);
+    return true;
+  }
+  const unsigned e2 = ertek[static_cast<unsigned char>(p[2])];
+  if (s.size() == 3 && ((e0 | e1 | e2) & 0x80U) == 0) {
+    cel = static_cast<std::int32_t>(e0 * 100 + e1 * 10 + e2);
+    return true;
+  }
+  return false;
+}
+
 // The rest of a line from its first lap number `st` on: lap number and time
 // pairs, a number left without its time dropped. The hot loop of the whole
 // program. It takes the tokens in hand four positions at a time, a time and
 // the number after it, so one capacity check serves them all and each lap is
 // built straight into the list's storage.
-[[gnu::noinline]] void korokFelbont(Szavak &szavak, std::string_view st, KorLista &kor) {
+template <class Hely>
+[[gnu::noinline]] void korokFelbont(Szavak<Hely> &szavak, std::string_view st, KorLista &kor) {
   const std::size_t hossz = szavak.hossz();
   do {
-    const std::size_t *const h = szavak.hatarok();
+    const Hely *const h = szavak.hatarok();
     const std::size_t csoport = szavak.kesz() / 4;
-    kor.hozzafuz(csoport, [&](Korido *cel, std::size_t i) {
-      const std::size_t *const p = h + 4 * i;
+    std::size_t kesz = 0; // groups done
+    // Laps of the common shape: a number of one to three digits and a time
+    // of at most 16 bytes. Positions grow, so when the last time in hand may
+    // be read 16 bytes from its start, every one may, and each is copied
+    // with whole loads.
+    if (csoport > 0 && std::size_t{h[4 * (csoport - 1)]} + 16 <= hossz) {
+      const char *const alap = szavak.resz(0, 0).data();
+      const Hely *p = h;
+      kesz = kor.hozzafuzLegfeljebb(csoport, [&](Korido *cel) {
+        const std::size_t idoHossz = std::size_t{p[1]} - p[0];
+        std::int32_t szam = 0;
+        if (idoHossz > 16 || !egyszeruKorszam(st, szam)) {
+          return false;
+        }
+        std::construct_at(cel, szam, std::string_view(alap + p[0], idoHossz),
+                          IdoSzoveg::Olvashato16{});
+        st = std::string_view(alap + p[2], p[3] - p[2]);
+        p += 4;
+        return true;
+      });
+    }
+    // The rest in hand, each lap the general way.
+    kor.hozzafuz(csoport - kesz, [&](Korido *cel, std::size_t i) {
+      const Hely *const p = h + 4 * (kesz + i);
       const std::string_view ido = szavak.resz(p[0], p[1]);
       const std::int32_t szam = egeszErtek(st);
       st = szavak.resz(p[2], p[3]);
-      // Far enough from the line's end, a time is copied with whole loads;
-      // then it is known to be inline without looking.
-      if (ido.size() <= 16 && p[0] + 16 <= hossz) {
-        std::construct_at(cel, szam, ido, IdoSzoveg::Olvashato16{});
-        return true;
-      }
       std::construct_at(cel, szam, ido);
       return cel->ido.helyben();
     });
@@ -86,8 +136,8 @@ inline std::int32_t egeszErtek(std::string_view s) {
 
 // Splits `sor` into `akt`: name words, the team as the word before the first
 // non-zero number (from the third token on), then lap number and time pairs.
-void sorFelbont(std::string_view sor, F1 &akt) {
-  Szavak szavak(sor);
+template <class Hely> void sorFelbont(std::string_view sor, F1 &akt) {
+  Szavak<Hely> szavak(sor);
   std::string_view szo;
   if (!szavak.vesz(szo)) {
     return; // no token: name and team stay as they were
@@ -111,9 +161,12 @@ void sorFelbont(std::string_view sor, F1 &akt) {
 
 } // namespace
 
+static_assert(Enor::rovidSorIg == Szavak<std::uint32_t>::legfeljebb);
+
 // The name is taken by value as the interface has it; one copy per run.
-Enor::Enor(std::string filenev, std::size_t blokk) // NOLINT(performance-unnecessary-value-param)
-    : f(filenev, blokk) {
+Enor::Enor(std::string filenev, std::size_t blokk, // NOLINT(performance-unnecessary-value-param)
+           std::size_t rovid)
+    : rovidSor(std::min(rovid, rovidSorIg)), f(filenev, blokk) {
   if (!f.nyitva()) {
     kilep("Nem talalhato fajl", 1);
   }
@@ -129,7 +182,11 @@ void Enor::read() {
   std::string_view ss;
   f.sortOlvas(ss);
   if (!ss.empty()) {
-    sorFelbont(ss, akt);
+    if (ss.size() <= rovidSor) {
+      sorFelbont<std::uint32_t>(ss, akt);
+    } else {
+      sorFelbont<std::size_t>(ss, akt);
+    }
   }
   f.sorKesz();
   versenyzo.nev = akt.nev;

@@ -20,10 +20,17 @@ struct F1 {
 // Protocol: First(); while (!End()) { Current() ...; Next(); }
 class Enor {
 public:
+  // Lines up to this length, all but giant ones, are split with 32-bit
+  // token positions; longer ones with 64-bit ones.
+  static constexpr std::size_t rovidSorIg = 0xFFFFFFFF;
+
   // Opens the race file; when it cannot be opened, writes
   // "Nem talalhato fajl" and ends the process with status 1.
-  // `blokk` is the read block size of the file (small ones serve tests).
-  explicit Enor(std::string filenev, std::size_t blokk = SzovegFajl::alapBlokk);
+  // `blokk` is the read block size of the file and `rovid` the longest
+  // line split in the short form, at most rovidSorIg (small ones of both
+  // serve tests).
+  explicit Enor(std::string filenev, std::size_t blokk = SzovegFajl::alapBlokk,
+                std::size_t rovid = rovidSorIg);
 
   // Reads the first record (a later call reads the following one).
   void First() { read(); }
@@ -39,6 +46,7 @@ private:
   void read();
 
   bool end = false;
+  std::size_t rovidSor;
   F1 versenyzo;
   F1 akt; // nev and csapat carry over between lines; kor is empty between steps
   SzovegFajl f;

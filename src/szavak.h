@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string_view>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -19,6 +21,18 @@
 #define KORIDO_SZAVAK_AVX2 1
 #include <immintrin.h>
 #endif
+
+// What every Szavak shares: the choice of classification, and whitespace.
+struct SzavakAlap {
+  // Which classification to use: the best this processor has, or the
+  // baseline's everywhere (so that tests cover it on any machine).
+  enum class Ut { legjobb, alap };
+
+  // True for the bytes that separate tokens.
+  static constexpr bool ures(char c) noexcept {
+    return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
+  }
+};
 
 // The whitespace-separated tokens of one line, taken from the left like a
 // stream's >>: once a take has failed, every later take fails too, and a
@@ -34,13 +48,20 @@
 // and no branch per boundary. Past the end of the line every byte counts as
 // whitespace, so a token that has begun always ends, at the line's end at
 // the latest.
-class Szavak {
+//
+// Positions are of type `Hely`: std::uint32_t, half the stores and loads,
+// for lines up to `legfeljebb` bytes (all but giant ones), std::size_t for
+// any line.
+template <class Hely> class Szavak : public SzavakAlap {
 public:
-  // Which classification to use: the best this processor has, or the
-  // baseline's everywhere (so that tests cover it on any machine).
-  enum class Ut { legjobb, alap };
+  static_assert(std::is_same_v<Hely, std::uint32_t> || std::is_same_v<Hely, std::size_t>);
 
-  // The tokens of `sor`, which must outlive this object.
+  // The longest line this form takes: every position, the line's end
+  // included, fits in a Hely.
+  static constexpr std::size_t legfeljebb = std::numeric_limits<Hely>::max();
+
+  // The tokens of `sor`, at most `legfeljebb` bytes, which must outlive this
+  // object.
   explicit Szavak(std::string_view sor, Ut ut = Ut::legjobb) noexcept
       : eleje(sor.data()), n(sor.size()), gyors(ut == Ut::legjobb && gyorsMegy()) {
     utantolt();
@@ -61,7 +82,7 @@ public:
   // The positions in hand, not yet taken: token i in hand runs from
   // hatarok()[2i] up to hatarok()[2i + 1]; an odd last one is a token whose
   // end is not classified yet.
-  const std::size_t *hatarok() const noexcept { return hely + olvasott; }
+  const Hely *hatarok() const noexcept { return hely + olvasott; }
   std::size_t kesz() const noexcept { return db - olvasott; }
   // Takes the first `k` positions in hand.
   void elhasznal(std::size_t k) noexcept { olvasott += std::min(k, kesz()); }
@@ -95,16 +116,11 @@ public:
     if (kovetkezo >= n) {
       // A token that runs up to a line end on a 64-byte step ends there.
       if (elozoUres == 0) {
-        hely[db++] = n;
+        hely[db++] = static_cast<Hely>(n);
       }
       lezarva = true;
     }
     return true;
-  }
-
-  // True for the bytes that separate tokens.
-  static constexpr bool ures(char c) noexcept {
-    return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
   }
 
 private:
@@ -156,16 +172,16 @@ private:
   // no branch per bit, the way fast text parsers turn masks into indexes:
   // the writes past the last bit stay below `d + 64`, inside the buffer, and
   // are overwritten later.
-  [[gnu::always_inline]] static std::size_t lapit(std::size_t *h, std::size_t d, std::size_t kezdet,
+  [[gnu::always_inline]] static std::size_t lapit(Hely *h, std::size_t d, std::size_t kezdet,
                                                   std::uint64_t m) noexcept {
-    std::size_t *o = h + d;
+    Hely *o = h + d;
     d += static_cast<std::size_t>(std::popcount(m));
     while (m != 0) {
       for (int j = 0; j < 8; ++j) {
         // The top bit keeps the scan defined once m is used up; while a
         // lower bit is left it changes nothing.
         const std::uint64_t v = m | (std::uint64_t{1} << 63);
-        o[j] = kezdet + static_cast<std::uint32_t>(std::countr_zero(v));
+        o[j] = static_cast<Hely>(kezdet + static_cast<std::uint32_t>(std::countr_zero(v)));
         m &= m - 1;
       }
       o += 8;
@@ -224,9 +240,9 @@ private:
 
 #if defined(KORIDO_SZAVAK_AVX2)
   // lapit without a scan per bit: each byte of the mask looks up the offsets
-  // of its set bits, which are widened and stored four at a time. A fixed
-  // amount of work a mask, with no branch on where its bits are.
-  [[gnu::target("avx2,popcnt")]] static std::size_t lapitAvx2(std::size_t *o, std::size_t kezdet,
+  // of its set bits, which are widened and stored eight or four at a time. A
+  // fixed amount of work a mask, with no branch on where its bits are.
+  [[gnu::target("avx2,popcnt")]] static std::size_t lapitAvx2(Hely *o, std::size_t kezdet,
                                                               std::uint64_t m) noexcept {
     // Entry b: the offsets of the set bits of b, one a byte, in order.
     static constexpr std::array<std::uint64_t, 256> offsetek = [] {
@@ -241,19 +257,32 @@ private:
       }
       return t;
     }();
-    __m256i alap = _mm256_set1_epi64x(static_cast<long long>(kezdet));
-    const __m256i nyolc = _mm256_set1_epi64x(8);
     std::size_t d = 0;
-    for (unsigned s = 0; s < 8; ++s) {
-      const unsigned b = static_cast<unsigned>(m >> (8 * s)) & 0xFFU;
-      const __m128i egyek = _mm_cvtsi64_si128(static_cast<long long>(offsetek[b]));
-      const __m256i elso = _mm256_add_epi64(_mm256_cvtepu8_epi64(egyek), alap);
-      const __m256i masodik =
-          _mm256_add_epi64(_mm256_cvtepu8_epi64(_mm_srli_epi64(egyek, 32)), alap);
-      _mm256_storeu_si256(reinterpret_cast<__m256i *>(o + d), elso);
-      _mm256_storeu_si256(reinterpret_cast<__m256i *>(o + d + 4), masodik);
-      d += static_cast<std::size_t>(std::popcount(b));
-      alap = _mm256_add_epi64(alap, nyolc);
+    if constexpr (sizeof(Hely) == 4) {
+      __m256i alap = _mm256_set1_epi32(static_cast<int>(kezdet));
+      const __m256i nyolc = _mm256_set1_epi32(8);
+      for (unsigned s = 0; s < 8; ++s) {
+        const unsigned b = static_cast<unsigned>(m >> (8 * s)) & 0xFFU;
+        const __m128i egyek = _mm_cvtsi64_si128(static_cast<long long>(offsetek[b]));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(o + d),
+                            _mm256_add_epi32(_mm256_cvtepu8_epi32(egyek), alap));
+        d += static_cast<std::size_t>(std::popcount(b));
+        alap = _mm256_add_epi32(alap, nyolc);
+      }
+    } else {
+      __m256i alap = _mm256_set1_epi64x(static_cast<long long>(kezdet));
+      const __m256i nyolc = _mm256_set1_epi64x(8);
+      for (unsigned s = 0; s < 8; ++s) {
+        const unsigned b = static_cast<unsigned>(m >> (8 * s)) & 0xFFU;
+        const __m128i egyek = _mm_cvtsi64_si128(static_cast<long long>(offsetek[b]));
+        const __m256i elso = _mm256_add_epi64(_mm256_cvtepu8_epi64(egyek), alap);
+        const __m256i masodik =
+            _mm256_add_epi64(_mm256_cvtepu8_epi64(_mm_srli_epi64(egyek, 32)), alap);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(o + d), elso);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(o + d + 4), masodik);
+        d += static_cast<std::size_t>(std::popcount(b));
+        alap = _mm256_add_epi64(alap, nyolc);
+      }
     }
     return d;
   }
@@ -292,7 +321,7 @@ private:
   bool lezarva = false;        // the whole line is classified
   std::size_t olvasott = 0;    // positions taken
   std::size_t db = 0;          // positions in the buffer
-  std::size_t hely[kapacitas]; // token boundaries, in order
+  Hely hely[kapacitas];        // token boundaries, in order
 };
 
 #endif

@@ -56,10 +56,14 @@ public:
   const std::string ut;
 };
 
+// Lines up to this length are split with 32-bit positions: the default, and
+// 0, which puts every line in the 64-bit form.
+const std::size_t rovidSorok[] = {Enor::rovidSorIg, 0};
+
 // Walks the whole enumeration and checks that steps after the end change
 // nothing.
-Felsorolas bejar(const std::string &ut, std::size_t blokk) {
-  Enor t(ut, blokk);
+Felsorolas bejar(const std::string &ut, std::size_t blokk, std::size_t rovid = Enor::rovidSorIg) {
+  Enor t(ut, blokk, rovid);
   Felsorolas ki;
   t.First();
   while (!t.End()) {
@@ -137,12 +141,15 @@ TEST(EnorSor, SplitsALineIntoNameTeamAndLaps) {
               "x")},
   };
   for (const SorEset &e : esetek) {
+    const Versenyfajl fajl("P Q R 1 1:00\n" + e.sor);
     for (const std::size_t blokk : blokkMeretek) {
-      SCOPED_TRACE("line \"" + lathato(e.sor) + "\", block " + std::to_string(blokk));
-      const Versenyfajl fajl("P Q R 1 1:00\n" + e.sor);
-      const Felsorolas f = bejar(fajl.ut, blokk);
-      ASSERT_EQ(f.rekordok.size(), 2U);
-      EXPECT_EQ(f.rekordok[1], e.vart);
+      for (const std::size_t rovid : rovidSorok) {
+        SCOPED_TRACE("line \"" + lathato(e.sor) + "\", block " + std::to_string(blokk) +
+                     (rovid == 0 ? ", 64-bit positions" : ""));
+        const Felsorolas f = bejar(fajl.ut, blokk, rovid);
+        ASSERT_EQ(f.rekordok.size(), 2U);
+        EXPECT_EQ(f.rekordok[1], e.vart);
+      }
     }
   }
 }
@@ -251,12 +258,62 @@ TEST(EnorReferencia, AgreesWithThePlainModelOnRandomFiles) {
       tartalom.pop_back();
     }
     const std::size_t blokk = blokkMeretek[veletlen() % std::size(blokkMeretek)];
-    SCOPED_TRACE("file \"" + lathato(tartalom) + "\", block " + std::to_string(blokk));
+    const std::size_t rovid = rovidSorok[kor % 2];
+    SCOPED_TRACE("file \"" + lathato(tartalom) + "\", block " + std::to_string(blokk) +
+                 (rovid == 0 ? ", 64-bit positions" : ""));
     const Versenyfajl fajl(tartalom);
     const Felsorolas vart = referencia::felsorol(tartalom);
-    const Felsorolas kapott = bejar(fajl.ut, blokk);
+    const Felsorolas kapott = bejar(fajl.ut, blokk, rovid);
     ASSERT_EQ(kapott.rekordok, vart.rekordok);
     ASSERT_EQ(kapott.vegen, vart.vegen);
+  }
+}
+
+// Long lines of laps, mostly of the common shape ("12 1:31.234" with single
+// spaces) with every kind of exception mixed in, against the plain model:
+// long and short numbers, signs, times around 16 bytes, runs of mixed
+// whitespace, trailing whitespace and a number left without its time.
+TEST(EnorReferencia, AgreesWithThePlainModelOnLongLapLines) {
+  using namespace std::string_literals;
+  const std::vector<std::string> szamok = {"7",  "12", "99", "100", "999", "1000",  "07",
+                                           "+4", "-3", "0",  "x",   "1a",  "12345", "-"};
+  const std::vector<std::string> elvalasztok = {" ",  " ",  " ",    " ",     "  ",  "\t",
+                                                "\v", "\r", " \f ", "\t \t", "    "};
+  const std::string betuk = "0123456789:.:.x\0\xFF"s;
+  std::mt19937 veletlen(20261222);
+  const auto egy = [&](std::size_t n) { return static_cast<std::size_t>(veletlen() % n); };
+  for (int sorok = 0; sorok < 400; ++sorok) {
+    std::string sor = "Ada Lin Zeta";
+    const std::size_t korok = egy(80);
+    for (std::size_t k = 0; k < korok; ++k) {
+      // Most laps keep the common shape; one in eight tries an exception.
+      const bool kulonos = egy(8) == 0;
+      sor += kulonos ? elvalasztok[egy(elvalasztok.size())] : " ";
+      sor += kulonos ? szamok[egy(szamok.size())] : std::to_string(k + 1);
+      sor += kulonos ? elvalasztok[egy(elvalasztok.size())] : " ";
+      std::size_t idoHossz = kulonos ? 1 + egy(24) : 8;
+      if (!kulonos) {
+        sor += "1:3" + std::to_string(egy(10)) + "." + std::to_string(100 + egy(900));
+        idoHossz = 0;
+      }
+      for (; idoHossz > 0; --idoHossz) {
+        sor += betuk[egy(betuk.size())];
+      }
+    }
+    if (egy(4) == 0) {
+      sor += " " + szamok[egy(szamok.size())]; // a number without its time
+    }
+    if (egy(4) == 0) {
+      sor += elvalasztok[egy(elvalasztok.size())];
+    }
+    const std::string tartalom = "P Q R 1 1:00\n" + sor + "\nBo Kappa 2 1:20";
+    const Versenyfajl fajl(tartalom);
+    const Felsorolas vart = referencia::felsorol(tartalom);
+    for (const std::size_t rovid : rovidSorok) {
+      SCOPED_TRACE("line \"" + lathato(sor) + "\"" + (rovid == 0 ? ", 64-bit positions" : ""));
+      const Felsorolas kapott = bejar(fajl.ut, SzovegFajl::alapBlokk, rovid);
+      ASSERT_EQ(kapott.rekordok, vart.rekordok);
+    }
   }
 }
 

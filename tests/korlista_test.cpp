@@ -153,4 +153,34 @@ TEST(KorLista, HozzafuzBuildsLapsInPlaceAndKeepsThoseBuiltBeforeAFailure) {
   EXPECT_EQ(masolat, l);
 }
 
+TEST(KorLista, HozzafuzLegfeljebbStopsWhereTheBuilderStopsOrAtTheLimit) {
+  KorLista l{{1, "a"}};
+  int hivasok = 0;
+  // The builder stops at its third call: two laps are kept.
+  EXPECT_EQ(l.hozzafuzLegfeljebb(5,
+                                 [&](Korido *cel) {
+                                   if (++hivasok == 3) {
+                                     return false;
+                                   }
+                                   std::construct_at(cel, hivasok + 1, "b");
+                                   return true;
+                                 }),
+            2U);
+  EXPECT_EQ(tartalom(l),
+            (std::vector<std::pair<std::int32_t, std::string>>{{1, "a"}, {2, "b"}, {3, "b"}}));
+  // A builder that never stops is asked for the limit and no more.
+  hivasok = 0;
+  EXPECT_EQ(l.hozzafuzLegfeljebb(20,
+                                 [&](Korido *cel) {
+                                   std::construct_at(cel, ++hivasok, "c");
+                                   return true;
+                                 }),
+            20U);
+  EXPECT_EQ(hivasok, 20);
+  EXPECT_EQ(l.size(), 23U);
+  EXPECT_EQ(l.back(), Korido(20, "c"));
+  const KorLista masolat(l); // inline times only: one block copy
+  EXPECT_EQ(masolat, l);
+}
+
 } // namespace

@@ -9,11 +9,22 @@
 
 namespace {
 
-// Both ways of classifying: the processor's best and the baseline's.
-const Szavak::Ut utak[] = {Szavak::Ut::legjobb, Szavak::Ut::alap};
+using Ut = SzavakAlap::Ut;
 
-std::vector<std::string> szavakkal(const std::string &sor, Szavak::Ut ut) {
-  Szavak szavak(sor, ut);
+// Every form: 32- and 64-bit positions, each with the processor's best
+// classification and the baseline's.
+struct Forma {
+  bool hosszu; // 64-bit positions
+  Ut ut;
+  const char *nev;
+};
+const Forma formak[] = {{false, Ut::legjobb, " (32-bit)"},
+                        {false, Ut::alap, " (32-bit, baseline)"},
+                        {true, Ut::legjobb, " (64-bit)"},
+                        {true, Ut::alap, " (64-bit, baseline)"}};
+
+template <class Hely> std::vector<std::string> szavakkal(const std::string &sor, Ut ut) {
+  Szavak<Hely> szavak(sor, ut);
   std::vector<std::string> ki;
   std::string_view szo;
   while (szavak.vesz(szo)) {
@@ -28,11 +39,11 @@ std::vector<std::string> szavakkal(const std::string &sor, Szavak::Ut ut) {
 
 // The same tokens taken as the lap loop takes them: every whole group of
 // four positions in hand, then a refill, then single takes at the end.
-std::vector<std::string> csoportokkal(const std::string &sor, Szavak::Ut ut) {
-  Szavak szavak(sor, ut);
+template <class Hely> std::vector<std::string> csoportokkal(const std::string &sor, Ut ut) {
+  Szavak<Hely> szavak(sor, ut);
   std::vector<std::string> ki;
   do {
-    const std::size_t *h = szavak.hatarok();
+    const Hely *h = szavak.hatarok();
     const std::size_t k = szavak.kesz() / 4 * 4;
     for (std::size_t i = 0; i < k; i += 2) {
       ki.emplace_back(szavak.resz(h[i], h[i + 1]));
@@ -44,6 +55,13 @@ std::vector<std::string> csoportokkal(const std::string &sor, Szavak::Ut ut) {
     ki.emplace_back(szo);
   }
   return ki;
+}
+
+std::vector<std::string> szavakkal(const std::string &sor, const Forma &f) {
+  return f.hosszu ? szavakkal<std::size_t>(sor, f.ut) : szavakkal<std::uint32_t>(sor, f.ut);
+}
+std::vector<std::string> csoportokkal(const std::string &sor, const Forma &f) {
+  return f.hosszu ? csoportokkal<std::size_t>(sor, f.ut) : csoportokkal<std::uint32_t>(sor, f.ut);
 }
 
 std::vector<std::string> folyammal(const std::string &sor) {
@@ -69,9 +87,8 @@ TEST(Szavak, SplitsLikeAStreamAtEveryBlockOffset) {
         c = abc[r() % sizeof abc];
       }
       const std::vector<std::string> vart = folyammal(sor);
-      for (const Szavak::Ut ut : utak) {
-        ASSERT_EQ(szavakkal(sor, ut), vart)
-            << testing::PrintToString(sor) << (ut == Szavak::Ut::alap ? " (baseline)" : "");
+      for (const Forma &f : formak) {
+        ASSERT_EQ(szavakkal(sor, f), vart) << testing::PrintToString(sor) << f.nev;
       }
     }
   }
@@ -98,10 +115,9 @@ TEST(Szavak, SplitsLongLinesLikeAStreamWhateverTheWayOfTaking) {
     }
     for (const std::string &sor : sorok) {
       const std::vector<std::string> vart = folyammal(sor);
-      for (const Szavak::Ut ut : utak) {
-        const char *const nev = ut == Szavak::Ut::alap ? " (baseline)" : "";
-        ASSERT_EQ(szavakkal(sor, ut), vart) << testing::PrintToString(sor) << nev;
-        ASSERT_EQ(csoportokkal(sor, ut), vart) << testing::PrintToString(sor) << nev;
+      for (const Forma &f : formak) {
+        ASSERT_EQ(szavakkal(sor, f), vart) << testing::PrintToString(sor) << f.nev;
+        ASSERT_EQ(csoportokkal(sor, f), vart) << testing::PrintToString(sor) << f.nev;
       }
     }
   }
