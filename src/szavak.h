@@ -244,60 +244,69 @@ private:
   // fixed amount of work a mask, with no branch on where its bits are.
   [[gnu::target("avx2,popcnt")]] static std::size_t lapitAvx2(Hely *o, std::size_t kezdet,
                                                               std::uint64_t m) noexcept {
-    // Entry b: the offsets of the set bits of b, one a byte, in order.
-    static constexpr std::array<std::uint64_t, 256> offsetek = [] {
-      std::array<std::uint64_t, 256> t{};
-      for (unsigned b = 0; b < 256; ++b) {
-        unsigned hany = 0;
-        for (unsigned i = 0; i < 8; ++i) {
-          if (((b >> i) & 1U) != 0) {
-            t[b] |= std::uint64_t{i} << (8 * hany++);
+    // Row s, entry b: the offsets of the set bits of b as byte s of a mask,
+    // one a byte, in order. A row for each byte spares adding its offset.
+    static constexpr auto offsetek = [] {
+      std::array<std::array<std::uint64_t, 256>, 8> t{};
+      for (unsigned s = 0; s < 8; ++s) {
+        for (unsigned b = 0; b < 256; ++b) {
+          unsigned hany = 0;
+          for (unsigned i = 0; i < 8; ++i) {
+            if (((b >> i) & 1U) != 0) {
+              t[s][b] |= std::uint64_t{8 * s + i} << (8 * hany++);
+            }
           }
         }
       }
       return t;
     }();
+    // Entry b: how many bits b has set; a lookup, like the offsets.
+    static constexpr auto darabok = [] {
+      std::array<std::uint8_t, 256> t{};
+      for (unsigned b = 0; b < 256; ++b) {
+        t[b] = static_cast<std::uint8_t>(std::popcount(b));
+      }
+      return t;
+    }();
     std::size_t d = 0;
     if constexpr (sizeof(Hely) == 4) {
-      __m256i alap = _mm256_set1_epi32(static_cast<int>(kezdet));
-      const __m256i nyolc = _mm256_set1_epi32(8);
+      const __m256i alap = _mm256_set1_epi32(static_cast<int>(kezdet));
       for (unsigned s = 0; s < 8; ++s) {
         const unsigned b = static_cast<unsigned>(m >> (8 * s)) & 0xFFU;
-        const __m128i egyek = _mm_cvtsi64_si128(static_cast<long long>(offsetek[b]));
+        const __m128i egyek = _mm_cvtsi64_si128(static_cast<long long>(offsetek[s][b]));
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(o + d),
                             _mm256_add_epi32(_mm256_cvtepu8_epi32(egyek), alap));
-        d += static_cast<std::size_t>(std::popcount(b));
-        alap = _mm256_add_epi32(alap, nyolc);
+        d += darabok[b];
       }
     } else {
-      __m256i alap = _mm256_set1_epi64x(static_cast<long long>(kezdet));
-      const __m256i nyolc = _mm256_set1_epi64x(8);
+      const __m256i alap = _mm256_set1_epi64x(static_cast<long long>(kezdet));
       for (unsigned s = 0; s < 8; ++s) {
         const unsigned b = static_cast<unsigned>(m >> (8 * s)) & 0xFFU;
-        const __m128i egyek = _mm_cvtsi64_si128(static_cast<long long>(offsetek[b]));
+        const __m128i egyek = _mm_cvtsi64_si128(static_cast<long long>(offsetek[s][b]));
         const __m256i elso = _mm256_add_epi64(_mm256_cvtepu8_epi64(egyek), alap);
         const __m256i masodik =
             _mm256_add_epi64(_mm256_cvtepu8_epi64(_mm_srli_epi64(egyek, 32)), alap);
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(o + d), elso);
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(o + d + 4), masodik);
-        d += static_cast<std::size_t>(std::popcount(b));
-        alap = _mm256_add_epi64(alap, nyolc);
+        d += darabok[b];
       }
     }
     return d;
   }
 
-  // osztalyoz, 32 bytes at a time.
+  // osztalyoz, 32 bytes at a time, with a lookup by the low four bits: the
+  // entry for each is the one whitespace byte that has them (space for 0,
+  // tab to carriage return for 9 to 13; 0 elsewhere, which has other low
+  // bits), and a byte is whitespace when it equals its entry. Bytes from 0x80
+  // look up 0 and never match.
   [[gnu::target("avx2")]] static std::uint64_t osztalyozAvx2(const char *b) noexcept {
-    const __m256i szokoz = _mm256_set1_epi8(' ');
-    const __m256i tab = _mm256_set1_epi8('\t');
-    const __m256i negy = _mm256_set1_epi8(4);
+    const __m256i tabla =
+        _mm256_setr_epi8(' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0, ' ', 0, 0,
+                         0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0);
     std::uint64_t m = 0;
     for (std::size_t i = 0; i < darab; i += 32) {
       const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(b + i));
-      const __m256i t = _mm256_sub_epi8(v, tab);
-      const __m256i vezerlo = _mm256_cmpeq_epi8(_mm256_min_epu8(t, negy), t);
-      const __m256i u = _mm256_or_si256(_mm256_cmpeq_epi8(v, szokoz), vezerlo);
+      const __m256i u = _mm256_cmpeq_epi8(_mm256_shuffle_epi8(tabla, v), v);
       m |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(u))} << i;
     }
     return m;

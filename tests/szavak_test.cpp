@@ -123,4 +123,18 @@ TEST(Szavak, SplitsLongLinesLikeAStreamWhateverTheWayOfTaking) {
   }
 }
 
+// Every byte value between two tokens, at every offset of a 64-byte block:
+// it separates them exactly when a stream would call it whitespace.
+TEST(Szavak, ClassifiesEveryByteLikeAStream) {
+  for (unsigned c = 0; c < 256; ++c) {
+    for (std::size_t eltolas = 0; eltolas < 64; ++eltolas) {
+      const std::string sor = std::string(eltolas, 'a') + static_cast<char>(c) + "b";
+      const std::vector<std::string> vart = folyammal(sor);
+      for (const Forma &f : formak) {
+        ASSERT_EQ(szavakkal(sor, f), vart) << "byte " << c << " at " << eltolas << f.nev;
+      }
+    }
+  }
+}
+
 } // namespace
