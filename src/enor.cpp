@@ -52,10 +52,9 @@ inline std::int32_t egeszErtek(std::string_view s) {
   return egeszErtekAltalanos(s);
 }
 
-// The value of a lap number `s` of one to three digits (nearly every lap)
-// into `cel`, with a table lookup a byte and a single test for all of them;
-// false for any other number. Three bytes of `s` may be read: a time follows
-// it.
+// The value of a lap number `s` of one or two digits (nearly every lap) into
+// `cel`, with a table lookup a byte and a single test for both; false for any
+// other number. Two bytes of `s` may be read: a time follows it.
 inline bool egyszeruKorszam(std::string_view s, std::int32_t &cel) {
   // Entry c: the value of digit c, 0x80 for any other byte.
   static constexpr auto ertek = [] {
@@ -76,11 +75,6 @@ inline bool egyszeruKorszam(std::string_view s, std::int32_t &cel) {
     cel = static_cast<std::int32_t>(e0);
     return true;
   }
-  const unsigned e2 = ertek[static_cast<unsigned char>(p[2])];
-  if (s.size() == 3 && ((e0 | e1 | e2) & 0x80U) == 0) {
-    cel = static_cast<std::int32_t>(e0 * 100 + e1 * 10 + e2);
-    return true;
-  }
   return false;
 }
 
@@ -95,36 +89,41 @@ template <class Hely>
   do {
     const Hely *const h = szavak.hatarok();
     const std::size_t csoport = szavak.kesz() / 4;
-    std::size_t kesz = 0; // groups done
-    // Laps of the common shape: a number of one to three digits and a time
-    // of at most 16 bytes. Positions grow, so when the last time in hand may
-    // be read 16 bytes from its start, every one may, and each is copied
-    // with whole loads.
-    if (csoport > 0 && std::size_t{h[4 * (csoport - 1)]} + 16 <= hossz) {
-      const char *const alap = szavak.resz(0, 0).data();
-      const Hely *p = h;
-      kesz = kor.hozzafuzLegfeljebb(csoport, [&](Korido *cel) {
-        const std::size_t idoHossz = std::size_t{p[1]} - p[0];
-        std::int32_t szam = 0;
-        if (idoHossz > 16 || !egyszeruKorszam(st, szam)) {
-          return false;
-        }
-        std::construct_at(cel, szam, std::string_view(alap + p[0], idoHossz),
-                          IdoSzoveg::Olvashato16{});
-        st = std::string_view(alap + p[2], p[3] - p[2]);
-        p += 4;
-        return true;
-      });
+    // Positions grow, so the groups whose time may be read 16 bytes from its
+    // start come first: all but the last one or two of a line.
+    std::size_t olvashato = csoport;
+    while (olvashato > 0 && std::size_t{h[4 * (olvashato - 1)]} + 16 > hossz) {
+      --olvashato;
     }
-    // The rest in hand, each lap the general way.
-    kor.hozzafuz(csoport - kesz, [&](Korido *cel, std::size_t i) {
-      const Hely *const p = h + 4 * (kesz + i);
-      const std::string_view ido = szavak.resz(p[0], p[1]);
-      const std::int32_t szam = egeszErtek(st);
-      st = szavak.resz(p[2], p[3]);
-      std::construct_at(cel, szam, ido);
-      return cel->ido.helyben();
-    });
+    std::size_t kesz = 0; // groups done
+    while (kesz < csoport) {
+      // Laps of the common shape: a number of one or two digits and a time
+      // of at most 16 bytes, copied with whole loads.
+      if (kesz < olvashato) {
+        const char *const alap = szavak.resz(0, 0).data();
+        const Hely *p = h + 4 * kesz;
+        kesz += kor.hozzafuzLegfeljebb(olvashato - kesz, [&](Korido *cel) {
+          const std::size_t idoHossz = std::size_t{p[1]} - p[0];
+          std::int32_t szam = 0;
+          if (idoHossz > 16 || !egyszeruKorszam(st, szam)) {
+            return false;
+          }
+          std::construct_at(cel, szam, std::string_view(alap + p[0], idoHossz),
+                            IdoSzoveg::Olvashato16{});
+          st = std::string_view(alap + p[2], p[3] - p[2]);
+          p += 4;
+          return true;
+        });
+      }
+      // Any other lap, or one near the line's end, the general way.
+      if (kesz < csoport) {
+        const Hely *const p = h + 4 * kesz;
+        const std::string_view ido = szavak.resz(p[0], p[1]);
+        kor.emplace_back(egeszErtek(st), ido);
+        st = szavak.resz(p[2], p[3]);
+        ++kesz;
+      }
+    }
     szavak.elhasznal(4 * csoport);
   } while (szavak.utantolt());
   // The line is done: a time may be left, with no number after it.

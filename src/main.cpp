@@ -29,18 +29,31 @@ bool gyorsulo_e(KorLista s) { // NOLINT(performance-unnecessary-value-param)
 // The first lap with the smallest time; ties keep the earlier lap. The
 // first words of the times decide almost every comparison, so the loop keeps
 // the best one at hand and asks for the full order only when they are equal.
+// Laps go two at a time: when neither first word is at most the best one,
+// neither lap can be faster, which is nearly always so.
 Korido fastestLapTime(KorLista s) { // NOLINT(performance-unnecessary-value-param)
   if (s.empty()) {
     return Korido{};
   }
   const Korido *t = s.begin();
   std::uint64_t legjobb = t->ido.elsoSzo();
-  for (const Korido *k = t + 1; k != s.end(); ++k) {
+  const auto osszevet = [&](const Korido *k) {
     const std::uint64_t w = k->ido.elsoSzo();
     if (w < legjobb || (w == legjobb && t->ido > k->ido)) {
       t = k;
       legjobb = w;
     }
+  };
+  const Korido *k = t + 1;
+  const Korido *const parokVege = k + (s.end() - k) / 2 * 2;
+  for (; k != parokVege; k += 2) {
+    if (k[0].ido.elsoSzo() <= legjobb || k[1].ido.elsoSzo() <= legjobb) {
+      osszevet(k);
+      osszevet(k + 1);
+    }
+  }
+  if (k != s.end()) {
+    osszevet(k);
   }
   return *t;
 }

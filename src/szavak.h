@@ -126,10 +126,10 @@ public:
 private:
   static constexpr std::size_t darab = 64;
   // Positions kept across a refill (a caller leaves at most a lap's three),
-  // and the buffer: room for them, a few masks' worth of positions and the
-  // line's end.
+  // and the buffer: room for them, eight masks' worth of positions (an
+  // ordinary race line in one fill) and the line's end.
   static constexpr std::size_t megtartva = 3;
-  static constexpr std::size_t kapacitas = megtartva + 4 * darab + 1;
+  static constexpr std::size_t kapacitas = megtartva + 8 * darab + 1;
 
   struct Maszk {
     std::uint64_t hatarok;    // bit i: byte kezdet + i starts or ends a token
