@@ -137,21 +137,37 @@ template <class Hely>
 // non-zero number (from the third token on), then lap number and time pairs.
 template <class Hely> void sorFelbont(std::string_view sor, F1 &akt) {
   Szavak<Hely> szavak(sor);
-  std::string_view szo;
-  if (!szavak.vesz(szo)) {
+  std::string_view nev;
+  if (!szavak.vesz(nev)) {
     return; // no token: name and team stay as they were
   }
-  akt.nev.assign(szo);
-  if (!szavak.vesz(szo)) {
+  std::string_view csapat;
+  if (!szavak.vesz(csapat)) {
+    akt.nev.assign(nev);
     return; // one token: the team stays as it was
   }
-  akt.csapat.assign(szo);
+  // While its words are separated by single spaces, the name is a run of
+  // the line, copied once at the end; otherwise it is joined word by word.
+  bool osszerakva = false;
   std::string_view st;
   while (szavak.vesz(st) && egeszErtek(st) == 0) {
-    akt.nev += ' ';
-    akt.nev += akt.csapat;
-    akt.csapat.assign(st);
+    if (!osszerakva && csapat.data() == nev.data() + nev.size() + 1 &&
+        nev.data()[nev.size()] == ' ') {
+      nev = std::string_view(nev.data(), nev.size() + 1 + csapat.size());
+    } else {
+      if (!osszerakva) {
+        akt.nev.assign(nev);
+        osszerakva = true;
+      }
+      akt.nev += ' ';
+      akt.nev += csapat;
+    }
+    csapat = st;
   }
+  if (!osszerakva) {
+    akt.nev.assign(nev);
+  }
+  akt.csapat.assign(csapat);
   if (egeszErtek(st) == 0) {
     return; // no token was left: no laps
   }

@@ -94,6 +94,8 @@ TEST(EnorSor, SplitsALineIntoNameTeamAndLaps) {
       {"Ada Zeta 1 1:31.2 2 1:30.9", rekord("Ada", "Zeta", {{1, "1:31.2"}, {2, "1:30.9"}})},
       {"Ada Lin Park Zeta 1 1:31.2", rekord("Ada Lin Park", "Zeta", {{1, "1:31.2"}})},
       {"  Ada \t Lin\t\tZeta   1  1:31.2  ", rekord("Ada Lin", "Zeta", {{1, "1:31.2"}})},
+      {"Ada Lin\vPark Bo  Eve Zeta 1 1:31.2",
+       rekord("Ada Lin Park Bo Eve", "Zeta", {{1, "1:31.2"}})},
       {"Ada Zeta 1 1:31.2 2", rekord("Ada", "Zeta", {{1, "1:31.2"}})},
       {"Ada Zeta 5", rekord("Ada", "Zeta")},
       {"Ada Zeta 1 1:31.2 x 1:30.0", rekord("Ada", "Zeta", {{1, "1:31.2"}, {0, "1:30.0"}})},
