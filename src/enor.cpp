@@ -98,14 +98,14 @@ template <class Hely>
     std::size_t kesz = 0; // groups done
     while (kesz < csoport) {
       // Laps of the common shape: a number of one or two digits and a time
-      // of at most 16 bytes, copied with whole loads.
+      // short enough to live inline, copied with whole loads.
       if (kesz < olvashato) {
         const char *const alap = szavak.resz(0, 0).data();
         const Hely *p = h + 4 * kesz;
         kesz += kor.hozzafuzLegfeljebb(olvashato - kesz, [&](Korido *cel) {
           const std::size_t idoHossz = std::size_t{p[1]} - p[0];
           std::int32_t szam = 0;
-          if (idoHossz > 16 || !egyszeruKorszam(st, szam)) {
+          if (idoHossz > IdoSzoveg::belso || !egyszeruKorszam(st, szam)) {
             return false;
           }
           std::construct_at(cel, szam, std::string_view(alap + p[0], idoHossz),

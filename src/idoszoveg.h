@@ -11,15 +11,20 @@
 #include <string>
 #include <string_view>
 
-// A lap time: text of any length, kept exactly as written. Times of up to 23
-// bytes (all ordinary ones) live inline and are copied as plain bytes, so a
-// lap list copies without a call per lap; longer ones live on the heap.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// A lap time: text of any length, kept exactly as written, in 12 bytes, so
+// that a lap is 16 bytes and a race's laps make small blocks. Times of up to
+// 11 bytes (all ordinary ones) live inline and are copied as plain bytes, so
+// a lap list copies without a call per lap; longer ones live on the heap.
 //
 // Order is text order over unsigned bytes, a proper prefix being smaller.
 class IdoSzoveg {
 public:
   // The longest time kept inline.
-  static constexpr std::size_t belso = 23;
+  static constexpr std::size_t belso = 11;
 
   // The empty time.
   IdoSzoveg() noexcept : t{} {}
@@ -33,7 +38,7 @@ public:
   // A copy of `s`, which may be read 16 bytes from its start.
   IdoSzoveg(std::string_view s, Olvashato16 /*olvashato*/) {
     if constexpr (std::endian::native == std::endian::little) {
-      if (s.size() <= 16) {
+      if (s.size() <= belso) {
         maszkoltTolt(s.data(), s.size());
         return;
       }
@@ -41,8 +46,8 @@ public:
     tolt(s);
   }
 
-  // Every constructor writes all 24 bytes itself, so none pays for zeroing
-  // them first; an inline time copies as three words.
+  // Every constructor writes all 12 bytes itself, so none pays for zeroing
+  // them first; an inline time copies as two words.
   IdoSzoveg(const IdoSzoveg &o) {
     std::memcpy(t, o.t, sizeof t);
     if (!helyben()) {
@@ -75,36 +80,37 @@ public:
     if (helyben()) {
       return {reinterpret_cast<const char *>(t), t[hosszHely]};
     }
-    return {mutato(), meret()};
+    return {mutato() + sizeof(std::size_t), meret()};
   }
   std::size_t size() const noexcept { return helyben() ? t[hosszHely] : meret(); }
-  // True when the time lives inline: then it is nothing but its 24 bytes.
+  // True when the time lives inline: then it is nothing but its 12 bytes.
   bool helyben() const noexcept { return t[hosszHely] != hosszu; }
   // The first eight bytes of the text (zero beyond its end) as a number in
   // text order: where two times' first words differ, they order the times.
-  std::uint64_t elsoSzo() const noexcept { return szo(t); }
+  std::uint64_t elsoSzo() const noexcept {
+    if (helyben()) [[likely]] {
+      return szo(t);
+    }
+    return szo(reinterpret_cast<const unsigned char *>(mutato() + sizeof(std::size_t)));
+  }
+  // elsoSzo of a time known to live inline, without a look at its form.
+  std::uint64_t elsoSzoHelyben() const noexcept { return szo(t); }
 
   // Text order: -1, 0 or 1.
   friend int hasonlit(const IdoSzoveg &a, const IdoSzoveg &b) noexcept {
-    // Both forms start with the first eight bytes of the text (zero beyond
-    // its end), so unequal first words decide at once. An ordinary lap
-    // time has eight bytes or fewer and never gets further.
-    const std::uint64_t x = szo(a.t);
-    const std::uint64_t y = szo(b.t);
+    // Unequal first words decide at once. An ordinary lap time has eight
+    // bytes or fewer and never gets further.
+    const std::uint64_t x = a.elsoSzo();
+    const std::uint64_t y = b.elsoSzo();
     if (x != y) {
       return x < y ? -1 : 1;
     }
     if (a.helyben() && b.helyben()) {
-      // The other two words: bytes 8..22, zero beyond the text, then the
-      // length, which orders texts that differ only in trailing NULs.
-      for (std::size_t i = 8; i < sizeof a.t; i += 8) {
-        const std::uint64_t xi = szo(a.t + i);
-        const std::uint64_t yi = szo(b.t + i);
-        if (xi != yi) {
-          return xi < yi ? -1 : 1;
-        }
-      }
-      return 0;
+      // Bytes 8..10, zero beyond the text, then the length, which orders
+      // texts that differ only in trailing NULs.
+      const std::uint32_t xi = szo4(a.t + 8);
+      const std::uint32_t yi = szo4(b.t + 8);
+      return xi < yi ? -1 : (xi > yi ? 1 : 0);
     }
     const int c = a.nezet().compare(b.nezet()); // char_traits<char> compares bytes unsigned
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
@@ -120,12 +126,12 @@ public:
   }
 
 private:
-  // Layout, inline: bytes 0..22 are the text (zero beyond its end) and byte
-  // 23 its length. On the heap: bytes 0..7 the first eight bytes of the text,
-  // 8..15 the pointer, 16..22 the size (little-endian) and byte 23 `hosszu`.
-  static constexpr std::size_t hosszHely = 23;
+  // Layout, inline: bytes 0..10 are the text (zero beyond its end) and byte
+  // 11 its length. On the heap: bytes 0..7 point to a block holding the size
+  // and then the text, bytes 8..10 are zero and byte 11 is `hosszu`.
+  static constexpr std::size_t hosszHely = 11;
   static constexpr unsigned char hosszu = 0xFF;
-  static_assert(sizeof(char *) <= 8, "the pointer must fit in bytes 8..15");
+  static_assert(sizeof(char *) <= 8, "the pointer must fit in bytes 0..7");
 
   // Eight or four bytes as they lie in memory.
   static std::uint64_t olvas8(const char *p) noexcept {
@@ -133,13 +139,13 @@ private:
     std::memcpy(&v, p, sizeof v);
     return v;
   }
-  static std::uint64_t olvas4(const char *p) noexcept {
+  static std::uint32_t olvas4(const char *p) noexcept {
     std::uint32_t v = 0;
     std::memcpy(&v, p, sizeof v);
     return v;
   }
 
-  // Eight bytes as a number whose order is their text order.
+  // Eight or four bytes as a number whose order is their text order.
   static std::uint64_t szo(const unsigned char *p) noexcept {
     std::uint64_t v = olvas8(reinterpret_cast<const char *>(p));
     if constexpr (std::endian::native == std::endian::little) {
@@ -147,16 +153,21 @@ private:
     }
     return v;
   }
+  static std::uint32_t szo4(const unsigned char *p) noexcept {
+    std::uint32_t v = olvas4(reinterpret_cast<const char *>(p));
+    if constexpr (std::endian::native == std::endian::little) {
+      v = __builtin_bswap32(v);
+    }
+    return v;
+  }
   char *mutato() const noexcept {
     char *p = nullptr;
-    std::memcpy(&p, t + 8, sizeof p);
+    std::memcpy(&p, t, sizeof p);
     return p;
   }
   std::size_t meret() const noexcept {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < 7; ++i) {
-      n |= std::size_t{t[16 + i]} << (8 * i);
-    }
+    std::memcpy(&n, mutato(), sizeof n);
     return n;
   }
 
@@ -170,46 +181,44 @@ private:
 
   // The heap form; rare, so kept out of the parser's hot loop.
   [[gnu::noinline, gnu::cold]] void hosszuTolt(std::string_view s) {
-    auto tarolo = std::make_unique<char[]>(s.size());
-    std::memcpy(tarolo.get(), s.data(), s.size());
-    char *p = tarolo.release();
     const std::size_t n = s.size();
-    std::memcpy(t, s.data(), 8);
-    std::memcpy(t + 8, &p, sizeof p);
-    for (std::size_t i = 0; i < 7; ++i) {
-      t[16 + i] = static_cast<unsigned char>(n >> (8 * i));
-    }
+    auto tarolo = std::make_unique<char[]>(sizeof n + n);
+    std::memcpy(tarolo.get(), &n, sizeof n);
+    std::memcpy(tarolo.get() + sizeof n, s.data(), n);
+    char *p = tarolo.release();
+    std::memset(t, 0, sizeof t);
+    std::memcpy(t, &p, sizeof p);
     t[hosszHely] = hosszu;
   }
 
-  // Fills the inline form from n <= 23 bytes. Lap times are made once per
-  // lap, so the three words are assembled in registers from a few
-  // fixed-size (possibly overlapping) loads and stored whole: no call, and
-  // no narrow stores that a later wide load of the same bytes would stall on.
+  // Stores the inline form: the first eight bytes of the text, then bytes
+  // 8..10 with the length on top. Whole stores, no narrow ones that a later
+  // wide load of the same bytes would stall on.
+  void helybenIr(std::uint64_t w0, std::uint32_t w1, std::size_t n) noexcept {
+    w1 |= static_cast<std::uint32_t>(n) << 24; // byte 11: the length
+    std::memcpy(t, &w0, 8);
+    std::memcpy(t + 8, &w1, 4);
+  }
+
+  // Fills the inline form from n <= 11 bytes. Lap times are made once per
+  // lap, so the words are assembled in registers from a few fixed-size
+  // (possibly overlapping) loads: no call.
   void rovidTolt(const char *s, std::size_t n) noexcept {
     if constexpr (std::endian::native == std::endian::little) {
       std::uint64_t w0 = 0;
-      std::uint64_t w1 = 0;
-      std::uint64_t w2 = 0;
-      if (n >= 16) {
+      std::uint32_t w1 = 0;
+      if (n >= 8) {
         w0 = olvas8(s);
-        w1 = olvas8(s + 8);
-        // Bytes 16..n-1 are the top n-16 bytes of the last eight.
-        w2 = n == 16 ? 0 : olvas8(s + n - 8) >> (8 * (24 - n));
-      } else if (n >= 8) {
-        w0 = olvas8(s);
-        w1 = n == 8 ? 0 : olvas8(s + n - 8) >> (8 * (16 - n));
+        // Bytes 8..n-1 are the top n-8 bytes of the last eight.
+        w1 = n == 8 ? 0 : static_cast<std::uint32_t>(olvas8(s + n - 8) >> (8 * (16 - n)));
       } else if (n >= 4) {
-        w0 = olvas4(s) | olvas4(s + n - 4) << (8 * (n - 4));
+        w0 = olvas4(s) | std::uint64_t{olvas4(s + n - 4)} << (8 * (n - 4));
       } else if (n > 0) {
         w0 = std::uint64_t{static_cast<unsigned char>(s[0])} |
              std::uint64_t{static_cast<unsigned char>(s[n / 2])} << (8 * (n / 2)) |
              std::uint64_t{static_cast<unsigned char>(s[n - 1])} << (8 * (n - 1));
       }
-      w2 |= std::uint64_t{n} << 56; // byte 23: the length
-      std::memcpy(t, &w0, 8);
-      std::memcpy(t + 8, &w1, 8);
-      std::memcpy(t + 16, &w2, 8);
+      helybenIr(w0, w1, n);
     } else {
       std::memset(t, 0, sizeof t);
       if (n > 0) {
@@ -218,28 +227,33 @@ private:
       t[hosszHely] = static_cast<unsigned char>(n);
     }
   }
-  // rovidTolt for n <= 16 with 16 readable bytes: two loads masked by the
-  // length, looked up, with no branch on it.
+  // rovidTolt with 16 readable bytes: one load, masked by the length and
+  // given its length byte from a table, with no branch on it.
   void maszkoltTolt(const char *s, std::size_t n) noexcept {
-    struct Par {
-      std::uint64_t elso, masodik;
+#if defined(__SSE2__)
+    struct alignas(16) Sor {
+      std::array<std::uint8_t, 16> maszk; // 0xFF over the text
+      std::array<std::uint8_t, 16> hossz; // the length in byte 11
     };
-    static constexpr auto maszkok = [] {
-      std::array<Par, 17> m{};
-      for (std::size_t i = 0; i <= 16; ++i) {
-        const std::size_t a = std::min<std::size_t>(i, 8);
-        const std::size_t b = i - a;
-        m[i].elso = a == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * a)) - 1;
-        m[i].masodik = b == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * b)) - 1;
+    static constexpr auto sorok = [] {
+      std::array<Sor, belso + 1> m{};
+      for (std::size_t i = 0; i <= belso; ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+          m[i].maszk[j] = 0xFF;
+        }
+        m[i].hossz[hosszHely] = static_cast<std::uint8_t>(i);
       }
       return m;
     }();
-    const std::uint64_t w0 = olvas8(s) & maszkok[n].elso;
-    const std::uint64_t w1 = olvas8(s + 8) & maszkok[n].masodik;
-    const std::uint64_t w2 = std::uint64_t{n} << 56; // byte 23: the length
-    std::memcpy(t, &w0, 8);
-    std::memcpy(t + 8, &w1, 8);
-    std::memcpy(t + 16, &w2, 8);
+    const auto *const sor = reinterpret_cast<const __m128i *>(&sorok[n]);
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
+    const __m128i r = _mm_or_si128(_mm_and_si128(v, _mm_load_si128(sor)), _mm_load_si128(sor + 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(t), r);
+    const auto w1 = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(r, 8)));
+    std::memcpy(t + 8, &w1, 4);
+#else
+    rovidTolt(s, n);
+#endif
   }
   void felszabadit() noexcept {
     if (!helyben()) {
@@ -248,7 +262,7 @@ private:
     }
   }
 
-  unsigned char t[24];
+  unsigned char t[12];
 };
 
 #endif

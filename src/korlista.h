@@ -26,6 +26,7 @@ struct Korido {
 
   friend bool operator==(const Korido &, const Korido &) = default;
 };
+static_assert(sizeof(Korido) == 16, "a lap is four words: 64 laps fill 1 KiB");
 
 // The laps of one driver, in order: a growable list that is a plain value.
 //
@@ -80,6 +81,8 @@ public:
   const Korido &back() const noexcept { return tar[db - 1]; }
   const Korido *begin() const noexcept { return tar; }
   const Korido *end() const noexcept { return tar + db; }
+  // True when every time of the list lives inline.
+  bool helyben() const noexcept { return !kupacon; }
 
   // Appends a lap built in place from its number and time.
   void emplace_back(std::int32_t korszam, std::string_view ido) {

@@ -29,8 +29,6 @@ bool gyorsulo_e(KorLista s) { // NOLINT(performance-unnecessary-value-param)
 // The first lap with the smallest time; ties keep the earlier lap. The
 // first words of the times decide almost every comparison, so the loop keeps
 // the best one at hand and asks for the full order only when they are equal.
-// Laps go two at a time: when neither first word is at most the best one,
-// neither lap can be faster, which is nearly always so.
 Korido fastestLapTime(KorLista s) { // NOLINT(performance-unnecessary-value-param)
   if (s.empty()) {
     return Korido{};
@@ -45,14 +43,19 @@ Korido fastestLapTime(KorLista s) { // NOLINT(performance-unnecessary-value-para
     }
   };
   const Korido *k = t + 1;
-  const Korido *const parokVege = k + (s.end() - k) / 2 * 2;
-  for (; k != parokVege; k += 2) {
-    if (k[0].ido.elsoSzo() <= legjobb || k[1].ido.elsoSzo() <= legjobb) {
-      osszevet(k);
-      osszevet(k + 1);
+  // While every time is inline (in any ordinary race file), laps go two at a
+  // time: when neither first word is at most the best one, neither lap can
+  // be faster, which is nearly always so.
+  if (s.helyben()) {
+    const Korido *const parokVege = k + (s.end() - k) / 2 * 2;
+    for (; k != parokVege; k += 2) {
+      if (k[0].ido.elsoSzoHelyben() <= legjobb || k[1].ido.elsoSzoHelyben() <= legjobb) {
+        osszevet(k);
+        osszevet(k + 1);
+      }
     }
   }
-  if (k != s.end()) {
+  for (; k != s.end(); ++k) {
     osszevet(k);
   }
   return *t;

@@ -32,6 +32,9 @@ TEST(IdoSzoveg, OrdersAsUnsignedBytesWithPrefixSmaller) {
       {"\xFF", "\x01", 1},
       {"1:30", "1:30\0"s, -1},
       {"a\0b"s, "a\0c"s, -1},
+      {"1:30.12345", "1:30.12346", -1},             // differ after byte 8, inline
+      {"1:30.123456", "1:30.12345", 1},             // the longest inline against a shorter one
+      {"1:30.1234567", "1:30.123456", 1},           // heap against the longest inline
       {"1:30.12345678901", "1:30.12345678902", -1}, // differ after byte 16
       {std::string(23, 'z'), std::string(22, 'z'), 1},
       {hosszu24, std::string(23, 'x'), 1},
@@ -80,7 +83,8 @@ TEST(IdoSzoveg, OrdersRandomTextsLikeStdString) {
 }
 
 TEST(IdoSzoveg, CopiesAndMovesKeepTheBytes) {
-  for (const std::string &s : {"1:31.2"s, ""s, "a\0b"s, std::string(23, 'q'), hosszu24, hosszu40}) {
+  for (const std::string &s : {"1:31.2"s, ""s, "a\0b"s, std::string(IdoSzoveg::belso, 'q'),
+                               std::string(IdoSzoveg::belso + 1, 'q'), hosszu24, hosszu40}) {
     SCOPED_TRACE(s);
     const IdoSzoveg eredeti(s);
     IdoSzoveg masolat(eredeti);

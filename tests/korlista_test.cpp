@@ -40,7 +40,8 @@ std::vector<ListaEset> esetek() {
       {"one inline", {{1, "1:31.2"}}},
       {"one heap", {{1, hosszu}}},
       {"inline then heap", {{1, "1:31.2"}, {2, hosszu + "2"}}},
-      {"heap then inline", {{1, hosszu}, {2, ""}, {3, std::string(23, 'x')}}},
+      {"heap then inline", {{1, hosszu}, {2, ""}, {3, std::string(IdoSzoveg::belso, 'x')}}},
+      {"just past inline", {{1, std::string(IdoSzoveg::belso + 1, 'y')}, {2, "1:31.2"}}},
   };
   ListaEset sok{"many, a heap time in the middle", {}};
   for (std::int32_t i = 0; i < 1000; ++i) {
@@ -49,7 +50,8 @@ std::vector<ListaEset> esetek() {
   e.push_back(sok);
   ListaEset soksima{"many inline", {}};
   for (std::int32_t i = 0; i < 1000; ++i) {
-    soksima.korok.emplace_back(-i, std::string(static_cast<std::size_t>(i % 24), 'a'));
+    soksima.korok.emplace_back(
+        -i, std::string(static_cast<std::size_t>(i) % (IdoSzoveg::belso + 1), 'a'));
   }
   e.push_back(soksima);
   return e;
