@@ -53,29 +53,37 @@ inline std::int32_t egeszErtek(std::string_view s) {
 }
 
 // The value of a lap number `s` of one or two digits (nearly every lap) into
-// `cel`, with a table lookup a byte and a single test for both; false for any
-// other number. Two bytes of `s` may be read: a time follows it.
+// `cel`, with one lookup by its first two bytes; false for any other number.
+// Two bytes of `s` may be read: a time follows it.
 inline bool egyszeruKorszam(std::string_view s, std::int32_t &cel) {
-  // Entry c: the value of digit c, 0x80 for any other byte.
+  // Entry b0 + 256 b1: the value of a number of one or two digits that starts
+  // with bytes b0 and b1, -1 where there is none. After one digit b1 is the
+  // whitespace that ends it; after two it would be a digit.
   static constexpr auto ertek = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (unsigned c = 0; c < 256; ++c) {
-      t[c] = szamjegy(static_cast<char>(c)) ? static_cast<std::uint8_t>(c - '0') : 0x80;
+    std::array<std::int8_t, 65536> t{};
+    for (unsigned b1 = 0; b1 < 256; ++b1) {
+      for (unsigned b0 = 0; b0 < 256; ++b0) {
+        const bool d0 = szamjegy(static_cast<char>(b0));
+        const bool d1 = szamjegy(static_cast<char>(b1));
+        const bool u1 = SzavakAlap::ures(static_cast<char>(b1));
+        std::int8_t v = -1;
+        if (d0 && d1) {
+          v = static_cast<std::int8_t>((b0 - '0') * 10 + (b1 - '0'));
+        } else if (d0 && u1) {
+          v = static_cast<std::int8_t>(b0 - '0');
+        }
+        t[b0 + 256 * b1] = v;
+      }
     }
     return t;
   }();
-  const char *const p = s.data();
-  const unsigned e0 = ertek[static_cast<unsigned char>(p[0])];
-  const unsigned e1 = ertek[static_cast<unsigned char>(p[1])];
-  if (s.size() == 2 && ((e0 | e1) & 0x80U) == 0) {
-    cel = static_cast<std::int32_t>(e0 * 10 + e1);
-    return true;
+  const unsigned elso2 = static_cast<unsigned char>(s[0]) | static_cast<unsigned char>(s[1]) << 8;
+  const std::int8_t v = ertek[elso2];
+  if (s.size() > 2 || v < 0) {
+    return false;
   }
-  if (s.size() == 1 && e0 < 10) {
-    cel = static_cast<std::int32_t>(e0);
-    return true;
-  }
-  return false;
+  cel = v;
+  return true;
 }
 
 // The rest of a line from its first lap number `st` on: lap number and time

@@ -137,23 +137,25 @@ private:
   };
 
   // Classifies and flattens 64 bytes at a time while the buffer has room.
-  // The walk's state stays in local values: the positions are written
-  // through a pointer of the same type as the counters, which would
-  // otherwise be reloaded after every write.
+  // The walk's state stays in local values: the positions are written with
+  // stores that may alias anything, after which members would be reloaded.
   template <bool Gyors> [[gnu::always_inline]] void lepesek() noexcept {
+    const char *const e = eleje;
+    const std::size_t vege = n;
+    Hely *const h = hely;
     std::size_t k = kovetkezo;
     std::size_t d = db;
     std::uint64_t u = elozoUres;
-    for (; k < n && d + darab < kapacitas; k += darab) {
-      const Maszk m = maszk<Gyors>(k, u, eleje, n);
+    for (; k < vege && d + darab < kapacitas; k += darab) {
+      const Maszk m = maszk<Gyors>(k, u, e, vege);
       u = m.utolsoUres;
 #if defined(KORIDO_SZAVAK_AVX2)
       if constexpr (Gyors) {
-        d += lapitAvx2(hely + d, k, m.hatarok);
+        d += lapitAvx2(h + d, k, m.hatarok);
         continue;
       }
 #endif
-      d = lapit(hely, d, k, m.hatarok);
+      d = lapit(h, d, k, m.hatarok);
     }
     kovetkezo = k;
     db = d;
