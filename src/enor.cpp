@@ -77,7 +77,8 @@ inline bool egyszeruKorszam(std::string_view s, std::int32_t &cel) {
     }
     return t;
   }();
-  const unsigned elso2 = static_cast<unsigned char>(s[0]) | static_cast<unsigned char>(s[1]) << 8;
+  const char *const p = s.data(); // p[1] may lie past the token, not past the line
+  const unsigned elso2 = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[1]) << 8;
   const std::int8_t v = ertek[elso2];
   if (s.size() > 2 || v < 0) {
     return false;
