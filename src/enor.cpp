@@ -61,24 +61,22 @@ inline bool egyszeruKorszam(std::string_view s, std::int32_t &cel) {
   // whitespace that ends it; after two it would be a digit.
   static constexpr auto ertek = [] {
     std::array<std::int8_t, 65536> t{};
-    for (unsigned b1 = 0; b1 < 256; ++b1) {
-      for (unsigned b0 = 0; b0 < 256; ++b0) {
-        const bool d0 = szamjegy(static_cast<char>(b0));
-        const bool d1 = szamjegy(static_cast<char>(b1));
-        const bool u1 = SzavakAlap::ures(static_cast<char>(b1));
-        std::int8_t v = -1;
-        if (d0 && d1) {
-          v = static_cast<std::int8_t>((b0 - '0') * 10 + (b1 - '0'));
-        } else if (d0 && u1) {
-          v = static_cast<std::int8_t>(b0 - '0');
+    t.fill(-1);
+    for (unsigned a = 0; a < 10; ++a) {
+      for (unsigned b1 = 0; b1 < 256; ++b1) {
+        const unsigned i = '0' + a + 256 * b1;
+        if (szamjegy(static_cast<char>(b1))) {
+          t[i] = static_cast<std::int8_t>(a * 10 + (b1 - '0'));
+        } else if (SzavakAlap::ures(static_cast<char>(b1))) {
+          t[i] = static_cast<std::int8_t>(a);
         }
-        t[b0 + 256 * b1] = v;
       }
     }
     return t;
   }();
   const char *const p = s.data(); // p[1] may lie past the token, not past the line
-  const unsigned elso2 = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[1]) << 8;
+  const unsigned elso2 =
+      unsigned{static_cast<unsigned char>(p[0])} | unsigned{static_cast<unsigned char>(p[1])} << 8U;
   const std::int8_t v = ertek[elso2];
   if (s.size() > 2 || v < 0) {
     return false;
