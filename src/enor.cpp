@@ -57,18 +57,19 @@ inline std::int32_t egeszErtek(std::string_view s) {
 // Two bytes of `s` may be read: a time follows it.
 inline bool egyszeruKorszam(std::string_view s, std::int32_t &cel) {
   // Entry b0 + 256 b1: the value of a number of one or two digits that starts
-  // with bytes b0 and b1, -1 where there is none. After one digit b1 is the
-  // whitespace that ends it; after two it would be a digit.
+  // with bytes b0 and b1, `nincs` where there is none. After one digit b1 is
+  // the whitespace that ends it; after two it would be a digit.
+  static constexpr std::uint8_t nincs = 0xFF;
   static constexpr auto ertek = [] {
-    std::array<std::int8_t, 65536> t{};
-    t.fill(-1);
+    std::array<std::uint8_t, 65536> t{};
+    t.fill(nincs);
     for (unsigned a = 0; a < 10; ++a) {
       for (unsigned b1 = 0; b1 < 256; ++b1) {
         const unsigned i = '0' + a + 256 * b1;
         if (szamjegy(static_cast<char>(b1))) {
-          t[i] = static_cast<std::int8_t>(a * 10 + (b1 - '0'));
+          t[i] = static_cast<std::uint8_t>(a * 10 + (b1 - '0'));
         } else if (SzavakAlap::ures(static_cast<char>(b1))) {
-          t[i] = static_cast<std::int8_t>(a);
+          t[i] = static_cast<std::uint8_t>(a);
         }
       }
     }
@@ -77,8 +78,8 @@ inline bool egyszeruKorszam(std::string_view s, std::int32_t &cel) {
   const char *const p = s.data(); // p[1] may lie past the token, not past the line
   const unsigned elso2 =
       unsigned{static_cast<unsigned char>(p[0])} | unsigned{static_cast<unsigned char>(p[1])} << 8U;
-  const std::int8_t v = ertek[elso2];
-  if (s.size() > 2 || v < 0) {
+  const std::uint8_t v = ertek[elso2];
+  if (s.size() > 2 || v == nincs) {
     return false;
   }
   cel = v;
@@ -158,8 +159,8 @@ template <class Hely> void sorFelbont(std::string_view sor, F1 &akt) {
   bool osszerakva = false;
   std::string_view st;
   while (szavak.vesz(st) && egeszErtek(st) == 0) {
-    if (!osszerakva && csapat.data() == nev.data() + nev.size() + 1 &&
-        nev.data()[nev.size()] == ' ') {
+    const char *const nevUtan = nev.data() + nev.size(); // the byte after the name
+    if (!osszerakva && csapat.data() == nevUtan + 1 && *nevUtan == ' ') {
       nev = std::string_view(nev.data(), nev.size() + 1 + csapat.size());
     } else {
       if (!osszerakva) {
