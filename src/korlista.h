@@ -26,7 +26,7 @@ struct Korido {
 
   friend bool operator==(const Korido &, const Korido &) = default;
 };
-static_assert(sizeof(Korido) == 16, "a lap is four words: 64 laps fill 1 KiB");
+static_assert(sizeof(Korido) == 16, "a lap is 16 bytes: a race of 64 laps fills 1 KiB");
 
 // The laps of one driver, in order: a growable list that is a plain value.
 //
