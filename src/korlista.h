@@ -101,29 +101,6 @@ public:
     std::construct_at(tar + db, std::move(k));
     ++db;
   }
-  // Appends `k` laps, lap i built by `epit(cel, i)` in place at `cel`, which
-  // returns whether the lap's time is inline: one capacity check for all of
-  // them, and the count kept in a register rather than written back after
-  // every lap.
-  template <class Epito> void hozzafuz(std::size_t k, Epito &&epit) {
-    if (kap - db < k) {
-      novel(db + k);
-    }
-    Korido *const cel = tar + db;
-    std::size_t i = 0;
-    bool kupac = false;
-    try {
-      for (; i < k; ++i) {
-        kupac |= !epit(cel + i, i);
-      }
-    } catch (...) {
-      db += i; // the laps built before the one that failed
-      kupacon |= kupac;
-      throw;
-    }
-    db += k;
-    kupacon |= kupac;
-  }
   // Appends laps with inline times built in place by `epit(cel)` at `cel`,
   // until it returns false or `k` are built, with one capacity check for all
   // of them; returns how many were built.
@@ -187,7 +164,7 @@ private:
     if (o.db == 0) {
       return;
     }
-
+    // Room rounded up to 16 laps: copies of lists of about the same length
     // then ask for blocks of one size, and the allocator hands a freed one
     // back without a search (it cost 3.8 M instructions on 20 MB otherwise).
     athelyez((o.db + 15) / 16 * 16);

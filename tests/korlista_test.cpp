@@ -133,28 +133,6 @@ TEST(KorLista, ClearKeepsCapacityAndForgetsHeapTimes) {
   EXPECT_EQ(tartalom(masolat), (std::vector<std::pair<std::int32_t, std::string>>{{3, "1:29"}}));
 }
 
-TEST(KorLista, HozzafuzBuildsLapsInPlaceAndKeepsThoseBuiltBeforeAFailure) {
-  KorLista l{{1, "a"}};
-  l.hozzafuz(3, [](Korido *cel, std::size_t i) {
-    return std::construct_at(cel, static_cast<std::int32_t>(i + 2), i == 1 ? hosszu : "b")
-        ->ido.helyben();
-  });
-  EXPECT_EQ(tartalom(l), (std::vector<std::pair<std::int32_t, std::string>>{
-                             {1, "a"}, {2, "b"}, {3, hosszu}, {4, "b"}}));
-  EXPECT_THROW(l.hozzafuz(3,
-                          [](Korido *cel, std::size_t i) {
-                            if (i == 2) {
-                              throw std::bad_alloc();
-                            }
-                            return std::construct_at(cel, 9, hosszu)->ido.helyben();
-                          }),
-               std::bad_alloc);
-  EXPECT_EQ(l.size(), 6U);
-  EXPECT_EQ(l.back(), Korido(9, hosszu));
-  const KorLista masolat(l); // the heap times were noted: copied lap by lap
-  EXPECT_EQ(masolat, l);
-}
-
 TEST(KorLista, HozzafuzLegfeljebbStopsWhereTheBuilderStopsOrAtTheLimit) {
   KorLista l{{1, "a"}};
   int hivasok = 0;
