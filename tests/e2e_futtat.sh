@@ -20,8 +20,10 @@
 #
 # Usage: e2e_futtat.sh PROGRAM CASE_DIR [READ_ERROR_SHIM]
 # From the environment: KORIDO_EMULATOR runs the program (wine for a Windows
-# build); KORIDO_WINDOWS=1 expects CR LF line ends and skips the Linux-only
-# cases; KORIDO_SANITIZED=1 marks a sanitizer build.
+# build, qemu for another processor; words split at spaces, so it may carry
+# options); KORIDO_WINDOWS=1 expects CR LF line ends and skips the Linux-only
+# cases; KORIDO_STATIC=1 marks a static program, which loads no LD_PRELOAD
+# shim; KORIDO_SANITIZED=1 marks a sanitizer build.
 set -u
 program=$(realpath "$1") case_dir=$(realpath "$2") shim=${3:+$(realpath "$3")}
 
@@ -30,6 +32,14 @@ if [[ -n ${KORIDO_WINDOWS:-} ]]; then
   [[ -f $case_dir/linux_only ]] && skip "$(<"$case_dir/linux_only")"
   [[ -f $case_dir/read_fails_from ]] && skip "read errors are injected with LD_PRELOAD"
   [[ -f $case_dir/memory_limit_kib ]] && skip "the memory limit is set with ulimit -v"
+fi
+
+if [[ -n ${KORIDO_EMULATOR:-} && -z ${KORIDO_WINDOWS:-} ]]; then
+  skip() { echo "skipped under qemu: $1"; exit 77; }
+  [[ -n ${KORIDO_STATIC:-} && -f $case_dir/read_fails_from ]] &&
+    skip "read errors are injected with LD_PRELOAD, which a static program never loads"
+  [[ -f $case_dir/memory_limit_kib ]] &&
+    skip "qemu's user mode keeps an address space limit from the program it runs"
 fi
 
 work=$(mktemp -d)
@@ -42,7 +52,8 @@ fi
 
 out=$work/.stdout
 [[ -f stdout_to ]] && out=$(<stdout_to)
-run=(${KORIDO_EMULATOR:+"$KORIDO_EMULATOR"} "$program")
+read -r -a emulator <<<"${KORIDO_EMULATOR:-}"
+run=("${emulator[@]}" "$program")
 limit_s=20
 [[ -n ${KORIDO_EMULATOR:-} ]] && limit_s=120 # the emulator's start alone can take seconds
 
