@@ -23,7 +23,8 @@
 # build, qemu for another processor; words split at spaces, so it may carry
 # options); KORIDO_WINDOWS=1 expects CR LF line ends and skips the Linux-only
 # cases; KORIDO_STATIC=1 marks a static program, which loads no LD_PRELOAD
-# shim; KORIDO_SANITIZED=1 marks a sanitizer build.
+# shim; KORIDO_ENV_I=1 runs it with an empty environment; KORIDO_SANITIZED=1
+# marks a sanitizer build.
 set -u
 program=$(realpath "$1") case_dir=$(realpath "$2") shim=${3:+$(realpath "$3")}
 
@@ -34,12 +35,13 @@ if [[ -n ${KORIDO_WINDOWS:-} ]]; then
   [[ -f $case_dir/memory_limit_kib ]] && skip "the memory limit is set with ulimit -v"
 fi
 
-if [[ -n ${KORIDO_EMULATOR:-} && -z ${KORIDO_WINDOWS:-} ]]; then
-  skip() { echo "skipped under qemu: $1"; exit 77; }
-  [[ -n ${KORIDO_STATIC:-} && -f $case_dir/read_fails_from ]] &&
-    skip "read errors are injected with LD_PRELOAD, which a static program never loads"
-  [[ -f $case_dir/memory_limit_kib ]] &&
-    skip "qemu's user mode keeps an address space limit from the program it runs"
+if [[ -n ${KORIDO_STATIC:-} && -f $case_dir/read_fails_from ]]; then
+  echo "skipped: read errors are injected with LD_PRELOAD, which a static program never loads"
+  exit 77
+fi
+if [[ -n ${KORIDO_EMULATOR:-} && -z ${KORIDO_WINDOWS:-} && -f $case_dir/memory_limit_kib ]]; then
+  echo "skipped under qemu: its user mode keeps an address space limit from the program it runs"
+  exit 77
 fi
 
 work=$(mktemp -d)
@@ -54,6 +56,7 @@ out=$work/.stdout
 [[ -f stdout_to ]] && out=$(<stdout_to)
 read -r -a emulator <<<"${KORIDO_EMULATOR:-}"
 run=("${emulator[@]}" "$program")
+[[ -n ${KORIDO_ENV_I:-} ]] && run=(env -i "${run[@]}")
 limit_s=20
 [[ -n ${KORIDO_EMULATOR:-} ]] && limit_s=120 # the emulator's start alone can take seconds
 

@@ -227,8 +227,15 @@ TEST(EnorHosszuSor, AssemblesALineLongerThanManyBlocks) {
   std::string sor = "Ada Lin Zeta";
   KorLista kor;
   for (int i = 1; i <= 200000; ++i) {
-    kor.emplace_back(i, "1:" + std::to_string(100000 + i));
-    sor += " " + std::to_string(i) + " " + std::string(kor.back().ido.nezet());
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) of
+    // "1:" + std::to_string(...).
+    std::string ido = "1:";
+    ido += std::to_string(100000 + i);
+    kor.emplace_back(i, ido);
+    sor += ' ';
+    sor += std::to_string(i);
+    sor += ' ';
+    sor += ido;
   }
   const Versenyfajl fajl(sor + "\r\nBo Kappa 1 x");
   for (const std::size_t blokk : {std::size_t{4096}, SzovegFajl::alapBlokk}) {

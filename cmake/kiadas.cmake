@@ -1,0 +1,68 @@
+# Every release artifact from one build tree: this tree's Release build makes
+# the Debian package (cpack, the package step); Release builds of their own
+# below make the static Linux programs for x86-64 and arm64 and the Windows
+# program, and their archives. The package step then gathers all four into
+# dist/ with SHA256SUMS. Everything is dated KORIDO_EPOCH and built without
+# its build paths, so another checkout, elsewhere and later, makes the same
+# bytes.
+include(ExternalProject)
+
+set(kiadas_mappa ${PROJECT_BINARY_DIR}/kiadas)
+set(KORIDO_DIST ${PROJECT_BINARY_DIR}/dist)
+set(kiadas_kozos
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_TESTING=OFF
+  -DKORIDO_REPRODUCIBLE=ON
+  -DKORIDO_WARNINGS_AS_ERRORS=ON)
+
+# kiadas_build(NAME ARGS...): a Release build of this source in
+# kiadas/NAME, installed stripped into kiadas/NAME-telepitve.
+function(kiadas_build nev)
+  ExternalProject_Add(kiadas_${nev}
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+    BINARY_DIR ${kiadas_mappa}/${nev}
+    INSTALL_DIR ${kiadas_mappa}/${nev}-telepitve
+    CMAKE_ARGS ${kiadas_kozos} -DCMAKE_INSTALL_PREFIX=<INSTALL_DIR> ${ARGN}
+    INSTALL_COMMAND ${CMAKE_COMMAND} --install <BINARY_DIR> --strip
+    BUILD_ALWAYS ON
+    USES_TERMINAL_CONFIGURE ON
+    USES_TERMINAL_BUILD ON)
+endfunction()
+
+kiadas_build(linux-x86_64 -DKORIDO_STATIC=ON)
+kiadas_build(linux-aarch64 -DKORIDO_STATIC=ON
+  -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/linux-cross.cmake
+  -DKORIDO_TRIPLET=aarch64-linux-gnu)
+kiadas_build(win64 -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake)
+
+# The static programs, for the tests.
+set(KORIDO_STATIKUS_x86_64 ${kiadas_mappa}/linux-x86_64-telepitve/bin/korido)
+set(KORIDO_STATIKUS_aarch64 ${kiadas_mappa}/linux-aarch64-telepitve/bin/korido)
+
+# kiadas_archivum(BUILD FORM NAME FILES...): the archive NAME.FORM in
+# kiadas/, one folder NAME of FILES, each "path|name in the folder|mode".
+set(kiadas_archivumok)
+function(kiadas_archivum build forma nev)
+  set(ki ${kiadas_mappa}/${nev}.${forma})
+  add_custom_target(archivum_${build} ALL
+    COMMAND ${CMAKE_COMMAND} -DFORMA=${forma} -DNEV=${nev} -DKI=${ki} -DIDO=${KORIDO_EPOCH}
+            "-DFAJLOK=${ARGN}" -P ${PROJECT_SOURCE_DIR}/cmake/archivum.cmake
+    DEPENDS kiadas_${build} ${PROJECT_SOURCE_DIR}/cmake/archivum.cmake
+    COMMENT "Archiving ${nev}.${forma}"
+    VERBATIM)
+  set(kiadas_archivumok ${kiadas_archivumok} ${ki} PARENT_SCOPE)
+endfunction()
+
+set(leiras "${PROJECT_SOURCE_DIR}/README.md|README.md|644;${PROJECT_SOURCE_DIR}/LICENSE|LICENSE|644")
+foreach(proc x86_64 aarch64)
+  kiadas_archivum(linux-${proc} tar.gz korido-${PROJECT_VERSION}-linux-${proc}
+    "${KORIDO_STATIKUS_${proc}}|korido|755"
+    "${kiadas_mappa}/linux-${proc}/korido.1|korido.1|644"
+    ${leiras})
+endforeach()
+kiadas_archivum(win64 zip korido-${PROJECT_VERSION}-win64
+  "${kiadas_mappa}/win64-telepitve/korido.exe|korido.exe|755" ${leiras})
+
+# After cpack has made the Debian package: everything into dist/.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/kiadas_gyujt.cmake.in kiadas_gyujt.cmake @ONLY)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_BINARY_DIR}/kiadas_gyujt.cmake)
