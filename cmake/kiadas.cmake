@@ -15,25 +15,26 @@ set(kiadas_kozos
   -DKORIDO_REPRODUCIBLE=ON
   -DKORIDO_WARNINGS_AS_ERRORS=ON)
 
-# kiadas_build(NAME ARGS...): a Release build of this source in
-# kiadas/NAME, installed stripped into kiadas/NAME-telepitve.
-function(kiadas_build nev)
+# kiadas_build(NAME STRIP ARGS...): a Release build of this source in
+# kiadas/NAME, installed into kiadas/NAME-telepitve, stripped there when
+# STRIP is --strip (a Windows build is stripped by its linker).
+function(kiadas_build nev strip)
   ExternalProject_Add(kiadas_${nev}
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${kiadas_mappa}/${nev}
     INSTALL_DIR ${kiadas_mappa}/${nev}-telepitve
     CMAKE_ARGS ${kiadas_kozos} -DCMAKE_INSTALL_PREFIX=<INSTALL_DIR> ${ARGN}
-    INSTALL_COMMAND ${CMAKE_COMMAND} --install <BINARY_DIR> --strip
+    INSTALL_COMMAND ${CMAKE_COMMAND} --install <BINARY_DIR> ${strip}
     BUILD_ALWAYS ON
     USES_TERMINAL_CONFIGURE ON
     USES_TERMINAL_BUILD ON)
 endfunction()
 
-kiadas_build(linux-x86_64 -DKORIDO_STATIC=ON)
-kiadas_build(linux-aarch64 -DKORIDO_STATIC=ON
+kiadas_build(linux-x86_64 --strip -DKORIDO_STATIC=ON)
+kiadas_build(linux-aarch64 --strip -DKORIDO_STATIC=ON
   -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/linux-cross.cmake
   -DKORIDO_TRIPLET=aarch64-linux-gnu)
-kiadas_build(win64 -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake)
+kiadas_build(win64 "" -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake)
 
 # The static programs, for the tests.
 set(KORIDO_STATIKUS_x86_64 ${kiadas_mappa}/linux-x86_64-telepitve/bin/korido)
@@ -63,6 +64,8 @@ endforeach()
 kiadas_archivum(win64 zip korido-${PROJECT_VERSION}-win64
   "${kiadas_mappa}/win64-telepitve/korido.exe|korido.exe|755" ${leiras})
 
-# After cpack has made the Debian package: everything into dist/.
+# After cpack has made the Debian package: the modes that cpack gave the
+# package's members from the umask made fixed, then everything into dist/.
+find_program(KORIDO_STRIP_NONDETERMINISM strip-nondeterminism REQUIRED)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/kiadas_gyujt.cmake.in kiadas_gyujt.cmake @ONLY)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_BINARY_DIR}/kiadas_gyujt.cmake)
