@@ -66,6 +66,5 @@ kiadas_archivum(win64 zip korido-${PROJECT_VERSION}-win64
 
 # After cpack has made the Debian package: the modes that cpack gave the
 # package's members from the umask made fixed, then everything into dist/.
-find_program(KORIDO_STRIP_NONDETERMINISM strip-nondeterminism REQUIRED)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/kiadas_gyujt.cmake.in kiadas_gyujt.cmake @ONLY)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_BINARY_DIR}/kiadas_gyujt.cmake)
