@@ -9,6 +9,11 @@
 #   FIFO_BYTES=4e9    size streamed through a FIFO for the memory check (0: skip)
 #   LONG_BYTES=1e8    size of the single-line file (0: skip)
 #   CALLGRIND=1       also count instructions on a 20 MB slice (slow: minutes)
+#   EXAMPLE_RUNS=50   rounds of 20 runs each on example/input.txt (0: skip)
+#
+# korido is the release build's program, the one the Debian package carries
+# (cpack only strips it); the static x86-64 program of the release archives
+# is timed on the example beside it.
 set -euo pipefail
 
 gyoker=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,9 +27,12 @@ hosszu_meret=$(printf '%.0f' "${LONG_BYTES:-1e8}")
 
 cmake -S "$gyoker" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORIDO_BENCH=ON \
   -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" >/dev/null
+cmake --build "$build" --target generalo korido_alap >/dev/null
+(cd "$gyoker" && cmake --preset release >/dev/null &&
+  cmake --build --preset release --target korido kiadas_linux-x86_64 >/dev/null)
 generalo=$build/bench/generalo
-korido=$build/korido
+korido=$gyoker/build/release/korido
+statikus=$gyoker/build/release/kiadas/linux-x86_64-telepitve/bin/korido
 alap=$build/bench/korido_alap
 
 munka=$(mktemp -d)
@@ -88,7 +96,34 @@ harmas() {
   rm -f "$hely/input.txt"
 }
 
+# peldan: the three programs on the bundled example, EXAMPLE_RUNS rounds of
+# 20 runs each, interleaved; a round's time over 20 is one run's.
+peldan() {
+  local korok=$1 hely=$munka/pelda p
+  mkdir -p "$hely"
+  cp "$gyoker/example/input.txt" "$hely/"
+  husz() { for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do "$@"; done; }
+  rm -f "$hely"/t.*
+  for _ in $(seq "$korok"); do
+    ido "$hely/t.korido" "$hely" husz "$korido"
+    ido "$hely/t.statikus" "$hely" husz "$statikus"
+    ido "$hely/t.alap" "$hely" husz "$alap"
+  done
+  for p in korido statikus alap; do
+    awk '{printf "%.3f\n", $1 * 1000 / 20}' "$hely/t.$p" >"$hely/ms.$p"
+  done
+  echo "example/input.txt (median of $korok rounds of 20 runs, one run's time):"
+  echo "  korido (the package's)   $(median "$hely/ms.korido") ms"
+  echo "  korido (static archive)  $(median "$hely/ms.statikus") ms"
+  echo "  baseline                 $(median "$hely/ms.alap") ms"
+  echo "  paired medians: package's / static = $(parosan "$hely/t.korido" "$hely/t.statikus")x" \
+    "  baseline / static = $(parosan "$hely/t.alap" "$hely/t.statikus")x" \
+    "  baseline / package's = $(parosan "$hely/t.alap" "$hely/t.korido")x"
+}
+
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //')"
+pelda_korok=${EXAMPLE_RUNS:-50}
+if [ "$pelda_korok" -gt 0 ]; then peldan "$pelda_korok"; fi
 harmas realistic "$meret" "realistic"
 harmas accelerating "$((meret / 5))" "accelerating (one flushed line per driver)"
 
