@@ -16,5 +16,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Static: korido.exe needs no DLL beside Windows' own.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-find_program(KORIDO_WINE NAMES wine wine64 REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${KORIDO_WINE})
+# A build without tests (the release's) needs no wine.
+if(NOT DEFINED BUILD_TESTING OR BUILD_TESTING)
+  find_program(KORIDO_WINE NAMES wine wine64 REQUIRED)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${KORIDO_WINE})
+endif()
