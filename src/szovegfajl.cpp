@@ -22,14 +22,16 @@ std::string_view crNelkul(std::string_view sor) {
 
 void SzovegFajl::Felszabadito::operator()(char *p) const { rendszer::blokkFelszabadit(p); }
 
-SzovegFajl::SzovegFajl(const std::string &nev, std::size_t blokkMeret)
-    : meret(blokkMeret == 0 ? 1 : blokkMeret) {
-  // Page-aligned, so that the kernel copies into it at full speed.
-  const std::size_t foglalt = (meret + lap - 1) / lap * lap;
+SzovegFajl::SzovegFajl(const std::string &nev, std::size_t blokkMeret, Sorvege::Ut ut)
+    : meret(blokkMeret == 0 ? 1 : blokkMeret), kereso(ut) {
+  // Page-aligned, so that the kernel copies into it at full speed, with room
+  // past the block for the line-end search's whole-word reads.
+  const std::size_t foglalt = (meret + Sorvege::tul + lap - 1) / lap * lap;
   blokk.reset(rendszer::blokkFoglal(lap, foglalt));
   if (!blokk) {
     throw std::bad_alloc();
   }
+  std::memset(blokk.get() + meret, 0, foglalt - meret);
   fd = rendszer::megnyit(nev);
 }
 
@@ -53,35 +55,42 @@ bool SzovegFajl::tolt() {
     kimerult = true;
     return false;
   }
-  // Text mode: the first 0x1A ends the input; nothing after it is read.
-  if (const void *z = std::memchr(blokk.get(), 0x1A, hossz)) {
-    hossz = static_cast<std::size_t>(static_cast<const char *>(z) - blokk.get());
-    kimerult = true;
+  return true;
+}
+
+bool SzovegFajl::sorvegIg(std::size_t tol, std::size_t &veg) {
+  veg = tol + kereso.keres(blokk.get() + tol, hossz - tol);
+  if (veg == hossz) {
+    return false;
   }
-  return hossz > 0;
+  if (blokk[veg] == '\n') {
+    return true;
+  }
+  // Text mode: the first 0x1A ends the input; nothing after it is read.
+  hossz = veg;
+  kimerult = true;
+  return false;
 }
 
 void SzovegFajl::sortOlvas(std::string_view &sor) {
   const char *eleje = blokk.get() + poz;
-  if (const void *lf = std::memchr(eleje, '\n', hossz - poz)) {
-    const auto *veg = static_cast<const char *>(lf);
-    poz = static_cast<std::size_t>(veg - blokk.get()) + 1;
-    sor = crNelkul(std::string_view(eleje, static_cast<std::size_t>(veg - eleje)));
+  std::size_t veg = 0;
+  if (sorvegIg(poz, veg)) {
+    sor = crNelkul(std::string_view(eleje, veg - poz));
+    poz = veg + 1;
     return;
   }
   // The line goes on in the next block (or ends with the input).
   osszerakott.assign(eleje, hossz - poz);
   poz = hossz;
   while (tolt()) {
-    const char *b = blokk.get();
-    if (const void *lf = std::memchr(b, '\n', hossz)) {
-      const auto n = static_cast<std::size_t>(static_cast<const char *>(lf) - b);
-      osszerakott.append(b, n);
-      poz = n + 1;
+    if (sorvegIg(0, veg)) {
+      osszerakott.append(blokk.get(), veg);
+      poz = veg + 1;
       sor = crNelkul(osszerakott);
       return;
     }
-    osszerakott.append(b, hossz);
+    osszerakott.append(blokk.get(), hossz);
     poz = hossz;
   }
   // The read ran into the end of the input.

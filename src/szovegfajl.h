@@ -1,6 +1,8 @@
 #ifndef KORIDO_SZOVEGFAJL_H
 #define KORIDO_SZOVEGFAJL_H
 
+#include "sorvege.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -19,8 +21,10 @@ public:
   // the cost of the parsing, small enough to stay in the cache.
   static constexpr std::size_t alapBlokk = std::size_t{1} << 18;
 
-  // Opens `nev` for reading; `blokk` bytes are read at a time (at least 1).
-  explicit SzovegFajl(const std::string &nev, std::size_t blokk = alapBlokk);
+  // Opens `nev` for reading; `blokk` bytes are read at a time (at least 1);
+  // `ut` picks the line-end search (tests try each).
+  explicit SzovegFajl(const std::string &nev, std::size_t blokk = alapBlokk,
+                      Sorvege::Ut ut = Sorvege::Ut::legjobb);
   ~SzovegFajl();
   SzovegFajl(const SzovegFajl &) = delete;
   SzovegFajl &operator=(const SzovegFajl &) = delete;
@@ -50,6 +54,10 @@ private:
 
   // Refills the block; false when the input has ended.
   bool tolt();
+  // True when a line feed ends the line from `tol`, at `veg`; false when the
+  // block ends first (at `veg` = hossz), or a 0x1A, which ends the block and
+  // the input there.
+  bool sorvegIg(std::size_t tol, std::size_t &veg);
 
   struct Felszabadito {
     void operator()(char *p) const;
@@ -57,6 +65,7 @@ private:
 
   int fd = -1;
   std::size_t meret;
+  Sorvege kereso;
   std::unique_ptr<char[], Felszabadito> blokk;
   std::size_t poz = 0;     // first unread byte of the block
   std::size_t hossz = 0;   // valid bytes in the block

@@ -1,0 +1,96 @@
+#include "sorvege.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Ut = Sorvege::Ut;
+
+struct Kereses {
+  Ut ut;
+  const char *nev;
+};
+// Every search, whatever this processor has.
+const Kereses keresesek[] = {
+    {Ut::legjobb, "best"}, {Ut::alap, "baseline"}, {Ut::hordozhato, "portable"}};
+
+// The reference: the first line feed or 0x1A, else n.
+std::size_t elso(const std::string &s, std::size_t n) {
+  const std::size_t i = s.substr(0, n).find_first_of("\n\x1A");
+  return i == std::string::npos ? n : i;
+}
+
+// The bytes at an offset from an aligned buffer, followed by `tul` bytes of
+// `utana`: a hit there must never be reported.
+struct Puffer {
+  Puffer(const std::string &s, std::size_t eltolas, char utana)
+      : tar(eltolas + s.size() + Sorvege::tul, utana), p(tar.data() + eltolas) {
+    tar.replace(eltolas, s.size(), s);
+  }
+  std::string tar;
+  const char *p;
+};
+
+TEST(Sorvege, FindsTheFirstLineFeedOrCtrlZ) {
+  struct Eset {
+    std::string be;
+    std::size_t vart;
+  };
+  const Eset esetek[] = {
+      {"", 0},
+      {"\n", 0},
+      {"\x1A", 0},
+      {"Ada Zeta 1 1:31.2\r\nBo", 18},
+      {"abc\x1A\n", 3},
+      {"abc\n\x1A", 3},
+      {"no line end at all", 18},
+      {std::string(63, 'x') + "\n", 63},
+      {std::string(64, 'x') + "\n", 64},
+      {std::string(200, 'x') + "\x1A", 200},
+      // Bytes that differ from the two in one bit, or sit just beside them.
+      {"\x0B\x09\x1B\x19\x8A\x9A\x0A", 6},
+      {std::string("\x80\xFF\x00\x2A\x3A\n", 6), 5},
+  };
+  for (const Kereses &k : keresesek) {
+    const Sorvege sv(k.ut);
+    for (const Eset &e : esetek) {
+      SCOPED_TRACE(std::string(k.nev) + ": " + std::to_string(e.be.size()) + " bytes");
+      const Puffer b(e.be, 0, '\n');
+      EXPECT_EQ(sv.keres(b.p, e.be.size()), e.vart);
+    }
+  }
+}
+
+// Every length up to three words' worth, every place of a hit, every offset
+// from alignment, and hits past the end that must stay unseen.
+TEST(Sorvege, AgreesWithFindFirstOfAtEveryLengthAndOffset) {
+  for (const Kereses &k : keresesek) {
+    const Sorvege sv(k.ut);
+    for (const char jel : {'\n', '\x1A'}) {
+      for (std::size_t n = 0; n <= 200; ++n) {
+        for (std::size_t hol = 0; hol <= n; ++hol) {
+          std::string s(n, 'a');
+          if (hol < n) {
+            s[hol] = jel;
+            if (hol + 3 < n) {
+              s[hol + 3] = '\n'; // a later hit changes nothing
+            }
+          }
+          for (const std::size_t eltolas : {0U, 1U, 7U, 31U}) {
+            const Puffer b(s, eltolas, jel);
+            const std::size_t kapott = sv.keres(b.p, n);
+            if (kapott != elso(s, n)) {
+              ADD_FAILURE() << k.nev << ": length " << n << ", hit at " << hol << ", offset "
+                            << eltolas << ": got " << kapott;
+              return;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+} // namespace
