@@ -10,6 +10,8 @@
 #   LONG_BYTES=1e8    size of the single-line file (0: skip)
 #   CALLGRIND=1       also count instructions on a 20 MB slice (slow: minutes)
 #   EXAMPLE_RUNS=50   rounds of 20 runs each on example/input.txt (0: skip)
+#   WINDOWS=1         also time korido.exe and the baseline under wine (needs
+#                     the release's Windows build, so mingw-w64 and wine)
 #
 # korido is the release build's program, the one the Debian package carries
 # (cpack only strips it); the static x86-64 program of the release archives
@@ -30,6 +32,15 @@ cmake -S "$gyoker" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORIDO_BENC
 cmake --build "$build" --target generalo korido_alap >/dev/null
 (cd "$gyoker" && cmake --preset release >/dev/null &&
   cmake --build --preset release --target korido kiadas_linux-x86_64 >/dev/null)
+if [ "${WINDOWS:-0}" = 1 ]; then
+  export WINEPREFIX=${WINEPREFIX:-$gyoker/build/wineprefix} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+  cmake -S "$gyoker" -B "$build-windows" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORIDO_BENCH=ON \
+    -DBUILD_TESTING=OFF -DCMAKE_TOOLCHAIN_FILE="$gyoker/cmake/mingw-w64-x86_64.cmake" >/dev/null
+  cmake --build "$build-windows" --target korido_alap >/dev/null
+  (cd "$gyoker" && cmake --build --preset release --target kiadas_win64 >/dev/null)
+  winkorido=$gyoker/build/release/kiadas/win64-telepitve/korido.exe
+  winalap=$build-windows/bench/korido_alap.exe
+fi
 generalo=$build/bench/generalo
 korido=$gyoker/build/release/korido
 statikus=$gyoker/build/release/kiadas/linux-x86_64-telepitve/bin/korido
@@ -37,6 +48,11 @@ alap=$build/bench/korido_alap
 
 munka=$(mktemp -d)
 trap 'rm -rf "$munka"' EXIT
+if [ "${WINDOWS:-0}" = 1 ]; then
+  # One wine server for every run, so that none pays for starting it.
+  wineserver -p
+  trap 'wineserver -k; rm -rf "$munka"' EXIT
+fi
 
 # median FILE: the middle of the numbers in FILE.
 median() { sort -g "$1" | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
@@ -83,6 +99,7 @@ harmas() {
   done
   cmp -s <(cd "$hely" && "$korido") <(cd "$hely" && "$alap") ||
     { echo "$cimke: korido and the baseline disagree" >&2; exit 1; }
+  if [ "$profil" = realistic ] && [ "${WINDOWS:-0}" = 1 ]; then windowson "$hely" "$cimke"; fi
   local w k a
   w=$(median "$hely/t.wc")
   k=$(median "$hely/t.korido")
@@ -119,6 +136,35 @@ peldan() {
   echo "  paired medians: package's / static = $(parosan "$hely/t.korido" "$hely/t.statikus")x" \
     "  baseline / static = $(parosan "$hely/t.alap" "$hely/t.statikus")x" \
     "  baseline / package's = $(parosan "$hely/t.alap" "$hely/t.korido")x"
+}
+
+# windowson DIR LABEL: korido.exe and the baseline built for Windows, under
+# wine, on DIR's file and on the example, interleaved with the Linux build on
+# DIR's file. Wine's start is the time on the example; what is left is the
+# time the bytes take, set against the Linux build's.
+windowson() {
+  local hely=$1 cimke=$2 pelda=$munka/wpelda
+  mkdir -p "$pelda"
+  cp "$gyoker/example/input.txt" "$pelda/"
+  rm -f "$hely"/w.*
+  local wkorido="$winkorido" walap="$winalap"
+  for _ in $(seq "$futas"); do
+    ido "$hely/w.korido" "$hely" wine "$wkorido"
+    ido "$hely/w.korido_pelda" "$pelda" wine "$wkorido"
+    ido "$hely/w.linux" "$hely" "$korido"
+    ido "$hely/w.alap" "$hely" wine "$walap"
+    ido "$hely/w.alap_pelda" "$pelda" wine "$walap"
+  done
+  cmp -s <(cd "$hely" && wine "$wkorido" | tr -d '\r') <(cd "$hely" && "$korido") ||
+    { echo "$cimke: korido.exe and the Linux build disagree" >&2; exit 1; }
+  paste "$hely/w.korido" "$hely/w.korido_pelda" "$hely/w.linux" |
+    awk '{printf "%.3f\n", ($1 - $2) / $3}' >"$munka/wbajt"
+  echo "$cimke under wine (korido.exe of the release zip, median of $futas runs):"
+  echo "  korido.exe  $(median "$hely/w.korido") s, on the example $(median "$hely/w.korido_pelda") s"
+  echo "  baseline    $(median "$hely/w.alap") s, on the example $(median "$hely/w.alap_pelda") s"
+  echo "  Linux build $(median "$hely/w.linux") s"
+  echo "  paired medians: per-byte time, korido.exe / Linux build =" \
+    "$(printf '%.2f' "$(median "$munka/wbajt")")x   baseline / korido.exe = $(parosan "$hely/w.alap" "$hely/w.korido")x"
 }
 
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //')"

@@ -141,7 +141,7 @@ template <class Hely>
   }
 }
 
-// Splits `sor` into `akt`: name words, the team as the word before the first
+// Splits `sor` into `akt`, whose laps are empty: name words, the team as the word before the first
 // non-zero number (from the third token on), then lap number and time pairs.
 template <class Hely> void sorFelbont(std::string_view sor, F1 &akt) {
   Szavak<Hely> szavak(sor);
@@ -204,18 +204,16 @@ void Enor::read() {
   end = f.eof();
   std::string_view ss;
   f.sortOlvas(ss);
+  // The line is split straight into the current record: its name and team
+  // are the carried-over ones until the line replaces them, and its lap list
+  // keeps its capacity for the lines to come.
+  versenyzo.kor.clear();
   if (!ss.empty()) {
     if (ss.size() <= rovidSor) {
-      sorFelbont<std::uint32_t>(ss, akt);
+      sorFelbont<std::uint32_t>(ss, versenyzo);
     } else {
-      sorFelbont<std::size_t>(ss, akt);
+      sorFelbont<std::size_t>(ss, versenyzo);
     }
   }
   f.sorKesz();
-  versenyzo.nev = akt.nev;
-  versenyzo.csapat = akt.csapat;
-  // akt.kor is emptied right after, so its laps move instead of being
-  // copied; both lists keep their capacity for the lines to come.
-  versenyzo.kor.swap(akt.kor);
-  akt.kor.clear();
 }

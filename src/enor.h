@@ -47,8 +47,7 @@ private:
 
   bool end = false;
   std::size_t rovidSor;
-  F1 versenyzo;
-  F1 akt; // nev and csapat carry over between lines; kor is empty between steps
+  F1 versenyzo; // nev and csapat carry over from line to line
   SzovegFajl f;
 };
 
