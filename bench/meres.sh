@@ -67,6 +67,15 @@ ido() {
   awk -v d="$((vege - eleje))" 'BEGIN {printf "%.3f\n", d / 1e9}' >>"$ki"
 }
 
+# cpu OUT DIR CMD...: appends the user + system seconds of CMD, run in DIR,
+# to OUT: steadier than wall time on a busy machine.
+cpu() {
+  local ki=$1 hely=$2
+  shift 2
+  (cd "$hely" && /usr/bin/time -f '%U %S' -o "$munka/cpu" "$@" >/dev/null)
+  awk '{printf "%.3f\n", $1 + $2}' "$munka/cpu" >>"$ki"
+}
+
 # csucs DIR CMD...: peak resident KiB of CMD run in DIR.
 csucs() {
   local hely=$1
@@ -141,30 +150,38 @@ peldan() {
 # windowson DIR LABEL: korido.exe and the baseline built for Windows, under
 # wine, on DIR's file and on the example, interleaved with the Linux build on
 # DIR's file. Wine's start is the time on the example; what is left is the
-# time the bytes take, set against the Linux build's.
+# time the bytes take, set against the Linux build's: in processor time
+# (user + system of the program's process; wine's server is a process
+# apart), the steadiest figure, and in wall time.
 windowson() {
   local hely=$1 cimke=$2 pelda=$munka/wpelda
   mkdir -p "$pelda"
   cp "$gyoker/example/input.txt" "$pelda/"
-  rm -f "$hely"/w.*
-  local wkorido="$winkorido" walap="$winalap"
+  rm -f "$hely"/w.* "$hely"/c.*
   for _ in $(seq "$futas"); do
-    ido "$hely/w.korido" "$hely" wine "$wkorido"
-    ido "$hely/w.korido_pelda" "$pelda" wine "$wkorido"
+    ido "$hely/w.korido" "$hely" wine "$winkorido"
+    ido "$hely/w.korido_pelda" "$pelda" wine "$winkorido"
     ido "$hely/w.linux" "$hely" "$korido"
-    ido "$hely/w.alap" "$hely" wine "$walap"
-    ido "$hely/w.alap_pelda" "$pelda" wine "$walap"
+    cpu "$hely/c.korido" "$hely" wine "$winkorido"
+    cpu "$hely/c.korido_pelda" "$pelda" wine "$winkorido"
+    cpu "$hely/c.linux" "$hely" "$korido"
+    ido "$hely/w.alap" "$hely" wine "$winalap"
+    ido "$hely/w.alap_pelda" "$pelda" wine "$winalap"
   done
-  cmp -s <(cd "$hely" && wine "$wkorido" | tr -d '\r') <(cd "$hely" && "$korido") ||
+  cmp -s <(cd "$hely" && wine "$winkorido" | tr -d '\r') <(cd "$hely" && "$korido") ||
     { echo "$cimke: korido.exe and the Linux build disagree" >&2; exit 1; }
-  paste "$hely/w.korido" "$hely/w.korido_pelda" "$hely/w.linux" |
-    awk '{printf "%.3f\n", ($1 - $2) / $3}' >"$munka/wbajt"
+  perbajt() {
+    paste "$hely/$1.korido" "$hely/$1.korido_pelda" "$hely/$1.linux" |
+      awk '{printf "%.3f\n", ($1 - $2) / $3}' >"$munka/wbajt"
+    printf '%.2f' "$(median "$munka/wbajt")"
+  }
   echo "$cimke under wine (korido.exe of the release zip, median of $futas runs):"
-  echo "  korido.exe  $(median "$hely/w.korido") s, on the example $(median "$hely/w.korido_pelda") s"
-  echo "  baseline    $(median "$hely/w.alap") s, on the example $(median "$hely/w.alap_pelda") s"
-  echo "  Linux build $(median "$hely/w.linux") s"
-  echo "  paired medians: per-byte time, korido.exe / Linux build =" \
-    "$(printf '%.2f' "$(median "$munka/wbajt")")x   baseline / korido.exe = $(parosan "$hely/w.alap" "$hely/w.korido")x"
+  echo "  korido.exe  $(median "$hely/w.korido") s wall, $(median "$hely/c.korido") s cpu;" \
+    "on the example $(median "$hely/w.korido_pelda") s wall, $(median "$hely/c.korido_pelda") s cpu"
+  echo "  baseline    $(median "$hely/w.alap") s wall, on the example $(median "$hely/w.alap_pelda") s"
+  echo "  Linux build $(median "$hely/w.linux") s wall, $(median "$hely/c.linux") s cpu"
+  echo "  paired medians: per-byte time, korido.exe / Linux build = $(perbajt c)x cpu," \
+    "$(perbajt w)x wall   baseline / korido.exe = $(parosan "$hely/w.alap" "$hely/w.korido")x"
 }
 
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //')"
