@@ -40,7 +40,7 @@ if [[ -n ${KORIDO_STATIC:-} && -f $case_dir/read_fails_from ]]; then
   exit 77
 fi
 if [[ -n ${KORIDO_EMULATOR:-} && -z ${KORIDO_WINDOWS:-} && -f $case_dir/memory_limit_kib ]]; then
-  echo "skipped under qemu: its user mode keeps an address space limit from the program it runs"
+  echo "skipped under qemu: qemu's user mode keeps an address space limit from the program it runs"
   exit 77
 fi
 
