@@ -21,10 +21,8 @@ public:
   // the cost of the parsing, small enough to stay in the cache.
   static constexpr std::size_t alapBlokk = std::size_t{1} << 18;
 
-  // Opens `nev` for reading; `blokk` bytes are read at a time (at least 1);
-  // `ut` picks the line-end search (tests try each).
-  explicit SzovegFajl(const std::string &nev, std::size_t blokk = alapBlokk,
-                      Sorvege::Ut ut = Sorvege::Ut::legjobb);
+  // Opens `nev` for reading; `blokk` bytes are read at a time (at least 1).
+  explicit SzovegFajl(const std::string &nev, std::size_t blokk = alapBlokk);
   ~SzovegFajl();
   SzovegFajl(const SzovegFajl &) = delete;
   SzovegFajl &operator=(const SzovegFajl &) = delete;

@@ -28,21 +28,17 @@
 set -u
 program=$(realpath "$1") case_dir=$(realpath "$2") shim=${3:+$(realpath "$3")}
 
+# skip WHERE REASON: the case cannot run here; ctest counts status 77 as skipped.
+skip() { echo "skipped${1:+ $1}: $2"; exit 77; }
 if [[ -n ${KORIDO_WINDOWS:-} ]]; then
-  skip() { echo "skipped on Windows: $1"; exit 77; }
-  [[ -f $case_dir/linux_only ]] && skip "$(<"$case_dir/linux_only")"
-  [[ -f $case_dir/read_fails_from ]] && skip "read errors are injected with LD_PRELOAD"
-  [[ -f $case_dir/memory_limit_kib ]] && skip "the memory limit is set with ulimit -v"
+  [[ -f $case_dir/linux_only ]] && skip "on Windows" "$(<"$case_dir/linux_only")"
+  [[ -f $case_dir/read_fails_from ]] && skip "on Windows" "read errors are injected with LD_PRELOAD"
+  [[ -f $case_dir/memory_limit_kib ]] && skip "on Windows" "the memory limit is set with ulimit -v"
+elif [[ -n ${KORIDO_EMULATOR:-} && -f $case_dir/memory_limit_kib ]]; then
+  skip "under qemu" "qemu's user mode keeps an address space limit from the program it runs"
 fi
-
-if [[ -n ${KORIDO_STATIC:-} && -f $case_dir/read_fails_from ]]; then
-  echo "skipped: read errors are injected with LD_PRELOAD, which a static program never loads"
-  exit 77
-fi
-if [[ -n ${KORIDO_EMULATOR:-} && -z ${KORIDO_WINDOWS:-} && -f $case_dir/memory_limit_kib ]]; then
-  echo "skipped under qemu: qemu's user mode keeps an address space limit from the program it runs"
-  exit 77
-fi
+[[ -n ${KORIDO_STATIC:-} && -f $case_dir/read_fails_from ]] &&
+  skip "" "read errors are injected with LD_PRELOAD, which a static program never loads"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -75,10 +71,7 @@ if [[ -f read_fails_from ]]; then
     "${run[@]}")
 fi
 if [[ -f memory_limit_kib ]]; then
-  if [[ -n ${KORIDO_SANITIZED:-} ]]; then
-    echo "skipped: an address space limit cannot be combined with the sanitizers"
-    exit 77
-  fi
+  [[ -n ${KORIDO_SANITIZED:-} ]] && skip "" "an address space limit cannot be combined with the sanitizers"
   limit=$(<memory_limit_kib)
 fi
 
