@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -52,20 +54,20 @@ inline std::int32_t egeszErtek(std::string_view s) {
   return egeszErtekAltalanos(s);
 }
 
-// The value of a lap number `s` of one or two digits (nearly every lap) into
-// `cel`, with one lookup by its first two bytes; false for any other number.
-// Two bytes of `s` may be read: a time follows it.
-inline bool egyszeruKorszam(std::string_view s, std::int32_t &cel) {
-  // Entry b0 + 256 b1: the value of a number of one or two digits that starts
-  // with bytes b0 and b1, `nincs` where there is none. After one digit b1 is
-  // the whitespace that ends it; after two it would be a digit.
-  static constexpr std::uint8_t nincs = 0xFF;
+// The value of a lap number of one or two digits (nearly every lap), from
+// its first two bytes `elso2` as they lie in memory; `nincs` for any other
+// token of up to two bytes. After one digit the second byte is the
+// whitespace that ends it; after two it would be a digit.
+constexpr std::uint8_t nincs = 0xFF;
+inline std::uint8_t egyszeruKorszam(std::uint16_t elso2) {
   static constexpr auto ertek = [] {
     std::array<std::uint8_t, 65536> t{};
     t.fill(nincs);
     for (unsigned a = 0; a < 10; ++a) {
       for (unsigned b1 = 0; b1 < 256; ++b1) {
-        const unsigned i = '0' + a + 256 * b1;
+        const unsigned b0 = '0' + a;
+        const unsigned i =
+            std::endian::native == std::endian::little ? b0 | b1 << 8U : b0 << 8U | b1;
         if (szamjegy(static_cast<char>(b1))) {
           t[i] = static_cast<std::uint8_t>(a * 10 + (b1 - '0'));
         } else if (SzavakAlap::ures(static_cast<char>(b1))) {
@@ -75,70 +77,64 @@ inline bool egyszeruKorszam(std::string_view s, std::int32_t &cel) {
     }
     return t;
   }();
-  const char *const p = s.data(); // p[1] may lie past the token, not past the line
-  const unsigned elso2 =
-      unsigned{static_cast<unsigned char>(p[0])} | unsigned{static_cast<unsigned char>(p[1])} << 8U;
-  const std::uint8_t v = ertek[elso2];
-  if (s.size() > 2 || v == nincs) {
-    return false;
-  }
-  cel = v;
-  return true;
+  return ertek[elso2];
 }
 
-// The rest of a line from its first lap number `st` on: lap number and time
-// pairs, a number left without its time dropped. The hot loop of the whole
-// program. It takes the tokens in hand four positions at a time, a time and
-// the number after it, so one capacity check serves them all and each lap is
-// built straight into the list's storage.
-template <class Hely>
-[[gnu::noinline]] void korokFelbont(Szavak<Hely> &szavak, std::string_view st, KorLista &kor) {
+// The laps of a line from its first lap number on, which is in hand: lap
+// number and time pairs, a number left without its time dropped. The hot
+// loop of the whole program. It takes the tokens in hand four positions at a
+// time, a number and its time, so one capacity check serves them all and
+// each lap is built straight into the list's storage.
+template <class Hely> [[gnu::noinline]] void korokFelbont(Szavak<Hely> &szavak, KorLista &kor) {
   const std::size_t hossz = szavak.hossz();
+  const char *const alap = szavak.resz(0, 0).data();
   do {
     const Hely *const h = szavak.hatarok();
     const std::size_t csoport = szavak.kesz() / 4;
-    // Positions grow, so the groups whose time may be read 16 bytes from its
+    // Positions grow, so the laps whose time may be read 16 bytes from its
     // start come first: all but the last one or two of a line.
     std::size_t olvashato = csoport;
-    while (olvashato > 0 && std::size_t{h[4 * (olvashato - 1)]} + 16 > hossz) {
+    while (olvashato > 0 && std::size_t{h[4 * (olvashato - 1) + 2]} + 16 > hossz) {
       --olvashato;
     }
-    std::size_t kesz = 0; // groups done
+    std::size_t kesz = 0; // laps done
     while (kesz < csoport) {
-      // Laps of the common shape: a number of one or two digits and a time
-      // short enough to live inline, copied with whole loads.
+      // Laps of the common shape: a number of one or two digits (whose two
+      // first bytes can be read: a time follows it) and a time short enough
+      // to live inline, copied with whole loads.
       if (kesz < olvashato) {
-        const char *const alap = szavak.resz(0, 0).data();
-        const Hely *p = h + 4 * kesz;
-        kesz += kor.hozzafuzLegfeljebb(olvashato - kesz, [&](Korido *cel) {
-          const std::size_t idoHossz = std::size_t{p[1]} - p[0];
-          std::int32_t szam = 0;
-          if (idoHossz > IdoSzoveg::belso || !egyszeruKorszam(st, szam)) {
-            return false;
+        const Hely *q = h + 4 * kesz;
+        kesz += kor.hozzafuzLegfeljebb(olvashato - kesz, [&](Korido *cel, Korido *const vege) {
+          for (; cel != vege; ++cel, q += 4) {
+            const std::size_t szamHossz = std::size_t{q[1]} - q[0];
+            if (szamHossz > 2) [[unlikely]] {
+              break;
+            }
+            std::uint16_t elso2 = 0;
+            std::memcpy(&elso2, alap + q[0], 2);
+            const std::uint8_t szam = egyszeruKorszam(elso2);
+            if (szam == nincs) [[unlikely]] {
+              break;
+            }
+            const std::size_t idoHossz = std::size_t{q[3]} - q[2];
+            if (idoHossz > IdoSzoveg::belso) [[unlikely]] {
+              break;
+            }
+            std::construct_at(cel, szam, std::string_view(alap + q[2], idoHossz),
+                              IdoSzoveg::Olvashato16{});
           }
-          std::construct_at(cel, szam, std::string_view(alap + p[0], idoHossz),
-                            IdoSzoveg::Olvashato16{});
-          st = std::string_view(alap + p[2], p[3] - p[2]);
-          p += 4;
-          return true;
+          return cel;
         });
       }
       // Any other lap, or one near the line's end, the general way.
       if (kesz < csoport) {
         const Hely *const p = h + 4 * kesz;
-        const std::string_view ido = szavak.resz(p[0], p[1]);
-        kor.emplace_back(egeszErtek(st), ido);
-        st = szavak.resz(p[2], p[3]);
+        kor.emplace_back(egeszErtek(szavak.resz(p[0], p[1])), szavak.resz(p[2], p[3]));
         ++kesz;
       }
     }
     szavak.elhasznal(4 * csoport);
   } while (szavak.utantolt());
-  // The line is done: a time may be left, with no number after it.
-  std::string_view ido;
-  if (szavak.vesz(ido)) {
-    kor.emplace_back(egeszErtek(st), ido);
-  }
 }
 
 // Splits `sor` into `akt`, whose laps are empty: name words, the team as the word before the first
@@ -179,7 +175,8 @@ template <class Hely> void sorFelbont(std::string_view sor, F1 &akt) {
   if (egeszErtek(st) == 0) {
     return; // no token was left: no laps
   }
-  korokFelbont(szavak, st, akt.kor);
+  szavak.visszaad(); // the first lap number, in hand again
+  korokFelbont(szavak, akt.kor);
 }
 
 } // namespace

@@ -101,22 +101,19 @@ public:
     std::construct_at(tar + db, std::move(k));
     ++db;
   }
-  // Appends laps with inline times built in place by `epit(cel)` at `cel`,
-  // until it returns false or `k` are built, with one capacity check for all
-  // of them; returns how many were built.
+  // Appends up to `k` laps with inline times, with one capacity check for
+  // all of them: the builder `epit(eleje, vege)` builds laps in place from
+  // `eleje` on, at most up to `vege`, and returns the end of those it built.
+  // Returns how many it built.
   template <class Epito> std::size_t hozzafuzLegfeljebb(std::size_t k, Epito &&epit) {
     if (kap - db < k) {
       novel(db + k);
     }
     Korido *const eleje = tar + db;
-    Korido *const vege = eleje + k;
-    Korido *cel = eleje;
-    while (cel != vege && epit(cel)) {
-      ++cel;
-    }
-    const auto epult = static_cast<std::size_t>(cel - eleje);
-    db += epult;
-    return epult;
+    const Korido *const epult = epit(eleje, eleje + k);
+    const auto n = static_cast<std::size_t>(epult - eleje);
+    db += n;
+    return n;
   }
   // Removes every lap and keeps the capacity for the next driver.
   void clear() noexcept {

@@ -1,5 +1,6 @@
 #include "enor.h"
 #include "kimenet.h"
+#include "leggyorsabb.h"
 
 #include <cstdint>
 #include <new>
@@ -26,37 +27,19 @@ bool gyorsulo_e(KorLista s) { // NOLINT(performance-unnecessary-value-param)
   return l;
 }
 
-// The first lap with the smallest time; ties keep the earlier lap. The
-// first words of the times decide almost every comparison, so the loop keeps
-// the best one at hand and asks for the full order only when they are equal.
+// The first lap with the smallest time; ties keep the earlier lap.
 Korido fastestLapTime(KorLista s) { // NOLINT(performance-unnecessary-value-param)
   if (s.empty()) {
     return Korido{};
   }
-  const Korido *t = s.begin();
-  std::uint64_t legjobb = t->ido.elsoSzo();
-  const auto osszevet = [&](const Korido *k) {
-    const std::uint64_t w = k->ido.elsoSzo();
-    if (w < legjobb || (w == legjobb && t->ido > k->ido)) {
-      t = k;
-      legjobb = w;
-    }
-  };
-  const Korido *k = t + 1;
-  // While every time is inline (in any ordinary race file), laps go two at a
-  // time: when neither first word is at most the best one, neither lap can
-  // be faster, which is nearly always so.
   if (s.helyben()) {
-    const Korido *const parokVege = k + (s.end() - k) / 2 * 2;
-    for (; k != parokVege; k += 2) {
-      if (k[0].ido.elsoSzoHelyben() <= legjobb || k[1].ido.elsoSzoHelyben() <= legjobb) {
-        osszevet(k);
-        osszevet(k + 1);
-      }
-    }
+    return *Leggyorsabb().keres(s.begin(), s.end());
   }
-  for (; k != s.end(); ++k) {
-    osszevet(k);
+  const Korido *t = s.begin();
+  for (const Korido &k : s) {
+    if (t->ido > k.ido) {
+      t = &k;
+    }
   }
   return *t;
 }

@@ -24,7 +24,7 @@
 // matter). So no call has a loop over single bytes at its end.
 struct Sorvege {
   // The bytes past the end that a search may read.
-  static constexpr std::size_t tul = 64;
+  static constexpr std::size_t tul = 128;
 
   // Which search to use: the best this processor has, or the plainer ones
   // (so that tests cover them on any machine).
@@ -119,20 +119,32 @@ private:
 #endif
 
 #if defined(KORIDO_SORVEGE_AVX2)
-  // The same, 32 bytes a compare; picked at run time.
+  // 128 bytes a step, 32 a compare; picked at run time. Line feed (0x0A) and
+  // 0x1A differ only in bit 4, so one compare with that bit cleared finds
+  // both, and a step with no hit costs one test of all four.
+  // Where the 32 bytes at p have a line feed or 0x1A: all ones there.
+  [[gnu::target("avx2"), gnu::always_inline]] static __m256i talal32(const char *p) noexcept {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+    return _mm256_cmpeq_epi8(_mm256_and_si256(v, _mm256_set1_epi8(static_cast<char>(~0x10))),
+                             _mm256_set1_epi8('\n'));
+  }
+  [[gnu::target("avx2"), gnu::always_inline]] static std::uint64_t maszk(__m256i t) noexcept {
+    return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(t))};
+  }
   [[gnu::target("avx2")]] static std::size_t keresAvx2(const char *p, std::size_t n) noexcept {
-    const __m256i lf = _mm256_set1_epi8('\n');
-    const __m256i sub = _mm256_set1_epi8(0x1A);
-    for (std::size_t i = 0; i < n; i += 64) {
-      const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i));
-      const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i + 32));
-      const auto ma = static_cast<std::uint32_t>(_mm256_movemask_epi8(
-          _mm256_or_si256(_mm256_cmpeq_epi8(a, lf), _mm256_cmpeq_epi8(a, sub))));
-      const auto mb = static_cast<std::uint32_t>(_mm256_movemask_epi8(
-          _mm256_or_si256(_mm256_cmpeq_epi8(b, lf), _mm256_cmpeq_epi8(b, sub))));
-      const std::uint64_t m = std::uint64_t{ma} | std::uint64_t{mb} << 32U;
-      if (m != 0) {
-        return legfeljebb(i + static_cast<std::size_t>(std::countr_zero(m)), n);
+    for (std::size_t i = 0; i < n; i += 128) {
+      const __m256i a = talal32(p + i);
+      const __m256i b = talal32(p + i + 32);
+      const __m256i c = talal32(p + i + 64);
+      const __m256i d = talal32(p + i + 96);
+      const __m256i van = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d));
+      if (_mm256_testz_si256(van, van) == 0) {
+        const std::uint64_t elso = maszk(a) | maszk(b) << 32U;
+        if (elso != 0) {
+          return legfeljebb(i + static_cast<std::size_t>(std::countr_zero(elso)), n);
+        }
+        const std::uint64_t masodik = maszk(c) | maszk(d) << 32U;
+        return legfeljebb(i + 64 + static_cast<std::size_t>(std::countr_zero(masodik)), n);
       }
     }
     return n;

@@ -79,6 +79,10 @@ public:
     return true;
   }
 
+  // Gives back the token taken last, which is in hand again; only right
+  // after a successful vesz.
+  void visszaad() noexcept { olvasott -= 2; }
+
   // The positions in hand, not yet taken: token i in hand runs from
   // hatarok()[2i] up to hatarok()[2i + 1]; an odd last one is a token whose
   // end is not classified yet.
@@ -241,45 +245,62 @@ private:
   }
 
 #if defined(KORIDO_SZAVAK_AVX2)
+  // Row s, entry b: the offsets of the set bits of b as byte s of a mask,
+  // one a byte, in order. A row for each byte spares adding its offset.
+  static constexpr auto offsetek = [] {
+    std::array<std::array<std::uint64_t, 256>, 8> t{};
+    for (unsigned s = 0; s < 8; ++s) {
+      for (unsigned b = 0; b < 256; ++b) {
+        unsigned hany = 0;
+        for (unsigned i = 0; i < 8; ++i) {
+          if (((b >> i) & 1U) != 0) {
+            t[s][b] |= std::uint64_t{8 * s + i} << (8 * hany++);
+          }
+        }
+      }
+    }
+    return t;
+  }();
+  // Entry b: how many bits b has set; a lookup, like the offsets.
+  static constexpr auto darabok = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (unsigned b = 0; b < 256; ++b) {
+      t[b] = static_cast<std::uint8_t>(std::popcount(b));
+    }
+    return t;
+  }();
+
+  // The 32-bit positions of the bits of byte S of a mask, whose bytes are in
+  // `bajtok`, to o + d; d grows by their count. The byte comes out of the
+  // vector register in one instruction, where shifting a copy of the mask
+  // took three.
+  template <int S>
+  [[gnu::target("avx2,popcnt"), gnu::always_inline]] static void
+  bajt32(Hely *o, std::size_t &d, __m128i bajtok, __m256i alap) noexcept {
+    const auto b = static_cast<unsigned>(_mm_extract_epi8(bajtok, S));
+    const __m128i egyek = _mm_cvtsi64_si128(static_cast<long long>(offsetek[S][b]));
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(o + d),
+                        _mm256_add_epi32(_mm256_cvtepu8_epi32(egyek), alap));
+    d += darabok[b];
+  }
+
   // lapit without a scan per bit: each byte of the mask looks up the offsets
   // of its set bits, which are widened and stored eight or four at a time. A
   // fixed amount of work a mask, with no branch on where its bits are.
   [[gnu::target("avx2,popcnt")]] static std::size_t lapitAvx2(Hely *o, std::size_t kezdet,
                                                               std::uint64_t m) noexcept {
-    // Row s, entry b: the offsets of the set bits of b as byte s of a mask,
-    // one a byte, in order. A row for each byte spares adding its offset.
-    static constexpr auto offsetek = [] {
-      std::array<std::array<std::uint64_t, 256>, 8> t{};
-      for (unsigned s = 0; s < 8; ++s) {
-        for (unsigned b = 0; b < 256; ++b) {
-          unsigned hany = 0;
-          for (unsigned i = 0; i < 8; ++i) {
-            if (((b >> i) & 1U) != 0) {
-              t[s][b] |= std::uint64_t{8 * s + i} << (8 * hany++);
-            }
-          }
-        }
-      }
-      return t;
-    }();
-    // Entry b: how many bits b has set; a lookup, like the offsets.
-    static constexpr auto darabok = [] {
-      std::array<std::uint8_t, 256> t{};
-      for (unsigned b = 0; b < 256; ++b) {
-        t[b] = static_cast<std::uint8_t>(std::popcount(b));
-      }
-      return t;
-    }();
     std::size_t d = 0;
     if constexpr (sizeof(Hely) == 4) {
       const __m256i alap = _mm256_set1_epi32(static_cast<int>(kezdet));
-      for (unsigned s = 0; s < 8; ++s) {
-        const unsigned b = static_cast<unsigned>(m >> (8 * s)) & 0xFFU;
-        const __m128i egyek = _mm_cvtsi64_si128(static_cast<long long>(offsetek[s][b]));
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(o + d),
-                            _mm256_add_epi32(_mm256_cvtepu8_epi32(egyek), alap));
-        d += darabok[b];
-      }
+      const __m128i bajtok = _mm_cvtsi64_si128(static_cast<long long>(m));
+      bajt32<0>(o, d, bajtok, alap);
+      bajt32<1>(o, d, bajtok, alap);
+      bajt32<2>(o, d, bajtok, alap);
+      bajt32<3>(o, d, bajtok, alap);
+      bajt32<4>(o, d, bajtok, alap);
+      bajt32<5>(o, d, bajtok, alap);
+      bajt32<6>(o, d, bajtok, alap);
+      bajt32<7>(o, d, bajtok, alap);
     } else {
       const __m256i alap = _mm256_set1_epi64x(static_cast<long long>(kezdet));
       for (unsigned s = 0; s < 8; ++s) {

@@ -133,30 +133,28 @@ TEST(KorLista, ClearKeepsCapacityAndForgetsHeapTimes) {
   EXPECT_EQ(tartalom(masolat), (std::vector<std::pair<std::int32_t, std::string>>{{3, "1:29"}}));
 }
 
-TEST(KorLista, HozzafuzLegfeljebbStopsWhereTheBuilderStopsOrAtTheLimit) {
+TEST(KorLista, HozzafuzLegfeljebbKeepsWhatTheBuilderBuiltWithinTheLimit) {
   KorLista l{{1, "a"}};
-  int hivasok = 0;
-  // The builder stops at its third call: two laps are kept.
+  // The builder is given room for five and builds two: two laps are kept.
   EXPECT_EQ(l.hozzafuzLegfeljebb(5,
-                                 [&](Korido *cel) {
-                                   if (++hivasok == 3) {
-                                     return false;
-                                   }
-                                   std::construct_at(cel, hivasok + 1, "b");
-                                   return true;
+                                 [&](Korido *cel, Korido *vege) {
+                                   EXPECT_EQ(vege - cel, 5);
+                                   std::construct_at(cel, 2, "b");
+                                   std::construct_at(cel + 1, 3, "b");
+                                   return cel + 2;
                                  }),
             2U);
   EXPECT_EQ(tartalom(l),
             (std::vector<std::pair<std::int32_t, std::string>>{{1, "a"}, {2, "b"}, {3, "b"}}));
-  // A builder that never stops is asked for the limit and no more.
-  hivasok = 0;
+  // A builder that fills all its room: the list grows to hold it.
   EXPECT_EQ(l.hozzafuzLegfeljebb(20,
-                                 [&](Korido *cel) {
-                                   std::construct_at(cel, ++hivasok, "c");
-                                   return true;
+                                 [&](Korido *cel, Korido *vege) {
+                                   for (int i = 1; cel != vege; ++cel, ++i) {
+                                     std::construct_at(cel, i, "c");
+                                   }
+                                   return cel;
                                  }),
             20U);
-  EXPECT_EQ(hivasok, 20);
   EXPECT_EQ(l.size(), 23U);
   EXPECT_EQ(l.back(), Korido(20, "c"));
   const KorLista masolat(l); // inline times only: one block copy
