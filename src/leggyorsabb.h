@@ -124,11 +124,10 @@ private:
     s.ismet = _mm256_or_si256(_mm256_andnot_si256(kisebb, s.ismet), egyenlo);
   }
 
-  // One pass, four laps a step with no branch on them: a lane keeps what
-  // Savok says. When just one lap has the
-  // smallest key of all, it is the answer. Otherwise (two laps whose times
-  // start alike: a rare case) the portable search decides, as it does for
-  // fewer than four laps.
+  // One pass, four laps a step with no branch on them, each lane keeping
+  // what Savok says. When just one lap has the smallest key of all, it is the
+  // answer. Otherwise (two laps whose times start alike: a rare case) the
+  // portable search decides, as it does for fewer than four laps.
   [[gnu::target("avx2")]] static const Korido *keresAvx2(const Korido *b,
                                                          const Korido *e) noexcept {
     const auto n = static_cast<std::size_t>(e - b);
@@ -136,24 +135,19 @@ private:
       return keresHordozhato(b, e);
     }
     const __m256i nincs = _mm256_set1_epi64x(std::numeric_limits<std::int64_t>::max());
-    const __m256i sorrend =
-        _mm256_setr_epi64x(0, 2, 1, 3); // the lanes' laps, as negyKulcs gives them
+    // The lanes' laps, in the order negyKulcs gives them.
+    const __m256i sorrend = _mm256_setr_epi64x(0, 2, 1, 3);
     Savok s{nincs, _mm256_setzero_si256(), _mm256_setzero_si256()};
     __m256i index = sorrend;
     const __m256i negy = _mm256_set1_epi64x(4);
     const Korido *k = b;
     for (; k + 4 <= e; k += 4) {
-      const __m256i v = negyKulcs(k);
-      const __m256i kisebb = _mm256_cmpgt_epi64(s.kulcs, v);
-      s.ismet =
-          _mm256_or_si256(_mm256_andnot_si256(kisebb, s.ismet), _mm256_cmpeq_epi64(s.kulcs, v));
-      s.kulcs = valaszt(s.kulcs, v, kisebb);
-      s.hol = valaszt(s.hol, index, kisebb);
+      lep(s, negyKulcs(k), index);
       index = _mm256_add_epi64(index, negy);
     }
     if (k != e) {
-      // The last one to three laps: the last four, with the laps seen already
-      // given no key.
+      // The last one to three laps: the last four, the laps seen already
+      // given a key above every real one.
       const auto lattak = static_cast<long long>(k - b);
       index = _mm256_add_epi64(sorrend, _mm256_set1_epi64x(static_cast<long long>(n) - 4));
       const __m256i latott = _mm256_cmpgt_epi64(_mm256_set1_epi64x(lattak), index);

@@ -1,0 +1,103 @@
+#include "leggyorsabb.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Ut = Leggyorsabb::Ut;
+
+struct Kereses {
+  Ut ut;
+  const char *nev;
+};
+// Every search, whatever this processor has.
+const Kereses keresesek[] = {{Ut::legjobb, "best"}, {Ut::hordozhato, "portable"}};
+
+// The reference: the first lap of the smallest time, by the full order.
+std::size_t elsoLegkisebb(const KorLista &l) {
+  std::size_t t = 0;
+  for (std::size_t i = 1; i < l.size(); ++i) {
+    if (l[t].ido > l[i].ido) {
+      t = i;
+    }
+  }
+  return t;
+}
+
+KorLista lista(const std::vector<std::string> &idok) {
+  KorLista l;
+  for (std::size_t i = 0; i < idok.size(); ++i) {
+    l.emplace_back(static_cast<std::int32_t>(i + 1), idok[i]);
+  }
+  return l;
+}
+
+// Checks every search on `l` against the reference.
+void ellenoriz(const KorLista &l) {
+  const std::size_t vart = elsoLegkisebb(l);
+  for (const Kereses &k : keresesek) {
+    SCOPED_TRACE(k.nev);
+    const Korido *talalt = Leggyorsabb(k.ut).keres(l.begin(), l.end());
+    EXPECT_EQ(talalt - l.begin(), static_cast<std::ptrdiff_t>(vart));
+  }
+}
+
+TEST(Leggyorsabb, FindsTheFirstLapOfTheSmallestTime) {
+  struct Eset {
+    const char *nev;
+    std::vector<std::string> idok;
+  };
+  const std::string nul("1:30.00\0", 8);
+  const Eset esetek[] = {
+      {"one lap", {"1:31.2"}},
+      {"three laps, the last", {"1:31.2", "1:31.1", "1:30.9"}},
+      {"four laps, the first", {"1:29.0", "1:31.1", "1:30.9", "1:30.0"}},
+      {"a tie keeps the earlier lap", {"1:31", "1:30", "1:32", "1:30", "1:30", "1:33"}},
+      {"the same first seven bytes",
+       {"1:30.009", "1:30.001", "1:30.005", "1:31", "1:30.001", "1:30.000", "2"}},
+      {"bytes past the eighth decide",
+       {"1:30.00009", "1:30.00001", "1:30.00005", "1:31", "1:30.00001", "9", "9", "9", "9"}},
+      {"a prefix is smaller", {"1:30.5", "1:30.", "1:30.55", "1:30", "1:31", "1:30.0"}},
+      {"a trailing NUL is larger", {nul, "1:30.00", nul, "9", "9", "9", "9"}},
+      {"high bytes order above ASCII", {"\xff", "\x80", "z", "\x7f", "\xfe\xff", "\x80"}},
+      {"empty times come first", {"1", "", "2", "", "3", "4", "5", "6", "7"}},
+      {"a later lap of the same lane with the same key",
+       {"1:30.009", "9", "9", "9", "1:30.001", "9", "9", "9"}},
+      {"the smallest in the last, partial group",
+       {"9", "8", "7", "6", "5", "4", "3", "2", "1:30", "1:3", "1:29"}},
+  };
+  for (const Eset &e : esetek) {
+    SCOPED_TRACE(e.nev);
+    ellenoriz(lista(e.idok));
+  }
+}
+
+// Lists of every length up to 40 (each way a last group can end) from a few
+// close times, so that ties of the key and of the whole time come often: in
+// the second set the smallest times all share their first seven bytes.
+TEST(Leggyorsabb, AgreesWithTheReferenceOnRandomLists) {
+  std::mt19937 r(7);
+  const std::vector<std::string> keszletek[] = {
+      {"1:30.1", "1:30.10", "1:30.12", "1:30.2", "1:30", "1:30.1234", "1:29.99", "1:30.19", "2:00",
+       "0"},
+      {"1:30.1234", "1:30.123", "1:30.12", std::string("1:30.12\0", 8), "1:30.2", "1:31"},
+  };
+  for (const std::vector<std::string> &idok : keszletek) {
+    for (std::size_t n = 1; n <= 40; ++n) {
+      for (int ismetles = 0; ismetles < 50; ++ismetles) {
+        std::vector<std::string> v;
+        for (std::size_t i = 0; i < n; ++i) {
+          v.push_back(idok[r() % idok.size()]);
+        }
+        SCOPED_TRACE(testing::Message() << "n=" << n << " round " << ismetles);
+        ellenoriz(lista(v));
+      }
+    }
+  }
+}
+
+} // namespace
