@@ -86,47 +86,38 @@ inline std::uint8_t egyszeruKorszam(std::uint16_t elso2) {
 // time, a number and its time, so one capacity check serves them all and
 // each lap is built straight into the list's storage.
 template <class Hely> [[gnu::noinline]] void korokFelbont(Szavak<Hely> &szavak, KorLista &kor) {
-  const std::size_t hossz = szavak.hossz();
   const char *const alap = szavak.resz(0, 0).data();
   do {
     const Hely *const h = szavak.hatarok();
     const std::size_t csoport = szavak.kesz() / 4;
-    // Positions grow, so the laps whose time may be read 16 bytes from its
-    // start come first: all but the last one or two of a line.
-    std::size_t olvashato = csoport;
-    while (olvashato > 0 && std::size_t{h[4 * (olvashato - 1) + 2]} + 16 > hossz) {
-      --olvashato;
-    }
     std::size_t kesz = 0; // laps done
     while (kesz < csoport) {
-      // Laps of the common shape: a number of one or two digits (whose two
-      // first bytes can be read: a time follows it) and a time short enough
-      // to live inline, copied with whole loads.
-      if (kesz < olvashato) {
-        const Hely *q = h + 4 * kesz;
-        kesz += kor.hozzafuzLegfeljebb(olvashato - kesz, [&](Korido *cel, Korido *const vege) {
-          for (; cel != vege; ++cel, q += 4) {
-            const std::size_t szamHossz = std::size_t{q[1]} - q[0];
-            if (szamHossz > 2) [[unlikely]] {
-              break;
-            }
-            std::uint16_t elso2 = 0;
-            std::memcpy(&elso2, alap + q[0], 2);
-            const std::uint8_t szam = egyszeruKorszam(elso2);
-            if (szam == nincs) [[unlikely]] {
-              break;
-            }
-            const std::size_t idoHossz = std::size_t{q[3]} - q[2];
-            if (idoHossz > IdoSzoveg::belso) [[unlikely]] {
-              break;
-            }
-            std::construct_at(cel, szam, std::string_view(alap + q[2], idoHossz),
-                              IdoSzoveg::Olvashato16{});
+      // Laps of the common shape: a number of one or two digits and a time
+      // short enough to live inline, copied with whole loads (the line is
+      // followed by readable bytes).
+      const Hely *q = h + 4 * kesz;
+      kesz += kor.hozzafuzLegfeljebb(csoport - kesz, [&](Korido *cel, Korido *const vege) {
+        for (; cel != vege; ++cel, q += 4) {
+          const std::size_t szamHossz = std::size_t{q[1]} - q[0];
+          if (szamHossz > 2) [[unlikely]] {
+            break;
           }
-          return cel;
-        });
-      }
-      // Any other lap, or one near the line's end, the general way.
+          std::uint16_t elso2 = 0;
+          std::memcpy(&elso2, alap + q[0], 2);
+          const std::uint8_t szam = egyszeruKorszam(elso2);
+          if (szam == nincs) [[unlikely]] {
+            break;
+          }
+          const std::size_t idoHossz = std::size_t{q[3]} - q[2];
+          if (idoHossz > IdoSzoveg::belso) [[unlikely]] {
+            break;
+          }
+          std::construct_at(cel, szam, std::string_view(alap + q[2], idoHossz),
+                            IdoSzoveg::Olvashato16{});
+        }
+        return cel;
+      });
+      // Any other lap, the general way.
       if (kesz < csoport) {
         const Hely *const p = h + 4 * kesz;
         kor.emplace_back(egeszErtek(szavak.resz(p[0], p[1])), szavak.resz(p[2], p[3]));
@@ -137,10 +128,12 @@ template <class Hely> [[gnu::noinline]] void korokFelbont(Szavak<Hely> &szavak, 
   } while (szavak.utantolt());
 }
 
-// Splits `sor` into `akt`, whose laps are empty: name words, the team as the word before the first
-// non-zero number (from the third token on), then lap number and time pairs.
+// Splits `sor`, a line of the reader (so followed by readable bytes), into
+// `akt`, whose laps are empty: name words, the team as the word before the
+// first non-zero number (from the third token on), then lap number and time
+// pairs.
 template <class Hely> void sorFelbont(std::string_view sor, F1 &akt) {
-  Szavak<Hely> szavak(sor);
+  Szavak<Hely> szavak(sor, SzavakAlap::Ut::legjobb, SzavakAlap::Utana::olvashato);
   std::string_view nev;
   if (!szavak.vesz(nev)) {
     return; // no token: name and team stay as they were
@@ -182,6 +175,9 @@ template <class Hely> void sorFelbont(std::string_view sor, F1 &akt) {
 } // namespace
 
 static_assert(Enor::rovidSorIg == Szavak<std::uint32_t>::legfeljebb);
+// The reader's lines may be read past their end as far as the tokenizer and
+// the lap loop's 16-byte loads of a time go.
+static_assert(SzovegFajl::utana >= SzavakAlap::utana && SzovegFajl::utana >= 16);
 
 // The name is taken by value as the interface has it; one copy per run.
 Enor::Enor(std::string filenev, std::size_t blokk, // NOLINT(performance-unnecessary-value-param)

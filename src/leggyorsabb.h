@@ -117,11 +117,15 @@ private:
   // Takes the keys `v` of the laps `index` into `s`.
   [[gnu::target("avx2"), gnu::always_inline]] static void lep(Savok &s, __m256i v,
                                                               __m256i index) noexcept {
-    const __m256i kisebb = _mm256_cmpgt_epi64(s.kulcs, v);
-    const __m256i egyenlo = _mm256_cmpeq_epi64(s.kulcs, v);
-    s.kulcs = valaszt(s.kulcs, v, kisebb);
-    s.hol = valaszt(s.hol, index, kisebb);
-    s.ismet = _mm256_or_si256(_mm256_andnot_si256(kisebb, s.ismet), egyenlo);
+    using V = long long __attribute__((vector_size(32)));
+    const V kisebb = reinterpret_cast<V>(_mm256_cmpgt_epi64(s.kulcs, v));
+    const V egyenlo = reinterpret_cast<V>(_mm256_cmpeq_epi64(s.kulcs, v));
+    const V k = reinterpret_cast<V>(s.kulcs);
+    const V h = reinterpret_cast<V>(s.hol);
+    const V i = reinterpret_cast<V>(s.ismet);
+    s.kulcs = reinterpret_cast<__m256i>(kisebb != 0 ? reinterpret_cast<V>(v) : k);
+    s.hol = reinterpret_cast<__m256i>(kisebb != 0 ? reinterpret_cast<V>(index) : h);
+    s.ismet = reinterpret_cast<__m256i>((i & ~kisebb) | egyenlo);
   }
 
   // One pass, four laps a step with no branch on them, each lane keeping

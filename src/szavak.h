@@ -28,6 +28,12 @@ struct SzavakAlap {
   // baseline's everywhere (so that tests cover it on any machine).
   enum class Ut { legjobb, alap };
 
+  // Whether the `utana` bytes that follow a line may be read (their values
+  // do not matter): then its last bytes are classified where they lie, not
+  // copied out first.
+  static constexpr std::size_t utana = 64;
+  enum class Utana { tilos, olvashato };
+
   // True for the bytes that separate tokens.
   static constexpr bool ures(char c) noexcept {
     return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
@@ -61,9 +67,10 @@ public:
   static constexpr std::size_t legfeljebb = std::numeric_limits<Hely>::max();
 
   // The tokens of `sor`, at most `legfeljebb` bytes, which must outlive this
-  // object.
-  explicit Szavak(std::string_view sor, Ut ut = Ut::legjobb) noexcept
-      : eleje(sor.data()), n(sor.size()), gyors(ut == Ut::legjobb && gyorsMegy()) {
+  // object (with the bytes after it, when they may be read).
+  explicit Szavak(std::string_view sor, Ut ut = Ut::legjobb, Utana u = Utana::tilos) noexcept
+      : eleje(sor.data()), n(sor.size()), gyors(ut == Ut::legjobb && gyorsMegy()),
+        utanaOlvashato(u == Utana::olvashato) {
     utantolt();
   }
 
@@ -150,8 +157,9 @@ private:
     std::size_t k = kovetkezo;
     std::size_t d = db;
     std::uint64_t u = elozoUres;
+    const bool olvashato = utanaOlvashato;
     for (; k < vege && d + darab < kapacitas; k += darab) {
-      const Maszk m = maszk<Gyors>(k, u, e, vege);
+      const Maszk m = maszk<Gyors>(k, u, e, vege, olvashato);
       u = m.utolsoUres;
 #if defined(KORIDO_SZAVAK_AVX2)
       if constexpr (Gyors) {
@@ -195,14 +203,18 @@ private:
     return d;
   }
 
-  // The boundaries among the 64 bytes from `kezdet`.
+  // The boundaries among the 64 bytes from `kezdet`; bytes past the end of
+  // the line count as whitespace.
   template <bool Gyors>
   [[gnu::always_inline]] static Maszk maszk(std::size_t kezdet, std::uint64_t elozoUres,
-                                            const char *eleje, std::size_t n) noexcept {
+                                            const char *eleje, std::size_t n,
+                                            bool olvashato) noexcept {
     const std::size_t maradt = n - kezdet;
     std::uint64_t ures64 = 0;
     if (maradt >= darab) {
       ures64 = osztalyoz<Gyors>(eleje + kezdet);
+    } else if (olvashato) {
+      ures64 = osztalyoz<Gyors>(eleje + kezdet) | ~std::uint64_t{0} << maradt;
     } else {
       char tartalek[darab];
       std::memset(tartalek, ' ', darab);
@@ -348,6 +360,7 @@ private:
   const char *eleje;
   std::size_t n;
   bool gyors;                  // lepesekGyors in place of the baseline's walk
+  bool utanaOlvashato;         // the `utana` bytes after the line may be read
   std::size_t kovetkezo = 0;   // first byte not yet classified
   std::uint64_t elozoUres = 1; // the byte before it is whitespace (or none)
   bool lezarva = false;        // the whole line is classified

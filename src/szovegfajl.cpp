@@ -83,17 +83,20 @@ void SzovegFajl::sortOlvas(std::string_view &sor) {
   // The line goes on in the next block (or ends with the input).
   osszerakott.assign(eleje, hossz - poz);
   poz = hossz;
-  while (tolt()) {
-    if (sorvegIg(0, veg)) {
-      osszerakott.append(blokk.get(), veg);
-      poz = veg + 1;
-      sor = crNelkul(osszerakott);
-      return;
-    }
-    osszerakott.append(blokk.get(), hossz);
-    poz = hossz;
+  bool sorvege = false;
+  while (!sorvege && tolt()) {
+    sorvege = sorvegIg(0, veg);
+    osszerakott.append(blokk.get(), veg);
+    poz = sorvege ? veg + 1 : hossz;
+  }
+  // The bytes that may be read after the line, past its end.
+  const std::size_t n = osszerakott.size();
+  osszerakott.append(utana, '\0');
+  sor = std::string_view(osszerakott.data(), n);
+  if (sorvege) {
+    sor = crNelkul(sor);
+    return;
   }
   // The read ran into the end of the input.
   vege = true;
-  sor = osszerakott;
 }

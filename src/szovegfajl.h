@@ -30,6 +30,10 @@ public:
   // True when the file was opened (and is not a directory).
   bool nyitva() const { return fd >= 0; }
 
+  // Every line handed out is followed by at least this many bytes that may
+  // be read, whatever their values: whole-word loads need no care at its end.
+  static constexpr std::size_t utana = Sorvege::tul;
+
   // Reads the next line without its line feed into `sor`; the view stays
   // valid until the next call. At the end of the input `sor` is empty.
   // A failed read of the file ends the process with status 2.
