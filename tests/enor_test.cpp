@@ -223,6 +223,32 @@ TEST(EnorCurrent, ReturnsEqualIndependentCopies) {
   EXPECT_EQ(t.Current(), rekord("C", "D", {{3, "z"}}));
 }
 
+// Lines from within a block and lines assembled across blocks alike are
+// followed by bytes that may be read; a sanitizer build checks each read.
+TEST(SzovegFajl, HandsOutLinesFollowedByReadableBytes) {
+  const std::vector<std::string> sorok = {"",   "a",  "Ada Zeta 1 1:31.2", std::string(300, 'x'),
+                                          "\r", "b c"};
+  std::string tartalom;
+  for (const std::string &sor : sorok) {
+    tartalom += sor + "\n";
+  }
+  const Versenyfajl fajl(tartalom);
+  for (const std::size_t blokk : blokkMeretek) {
+    SCOPED_TRACE(blokk);
+    SzovegFajl f(fajl.ut, blokk);
+    for (const std::string &vart : sorok) {
+      std::string_view sor;
+      f.sortOlvas(sor);
+      for (std::size_t i = 0; i < SzovegFajl::utana; ++i) {
+        volatile char utana = sor.data()[sor.size() + i]; // any value will do
+        static_cast<void>(utana);
+      }
+      EXPECT_EQ(sor, vart == "\r" ? "" : vart);
+      f.sorKesz();
+    }
+  }
+}
+
 TEST(EnorHosszuSor, AssemblesALineLongerThanManyBlocks) {
   std::string sor = "Ada Lin Zeta";
   KorLista kor;

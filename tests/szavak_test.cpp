@@ -11,20 +11,41 @@ namespace {
 
 using Ut = SzavakAlap::Ut;
 
+using Utana = SzavakAlap::Utana;
+
 // Every form: 32- and 64-bit positions, each with the processor's best
-// classification and the baseline's.
+// classification and the baseline's, and each with the bytes after the line
+// off limits or readable.
 struct Forma {
   bool hosszu; // 64-bit positions
   Ut ut;
+  Utana utana;
   const char *nev;
 };
-const Forma formak[] = {{false, Ut::legjobb, " (32-bit)"},
-                        {false, Ut::alap, " (32-bit, baseline)"},
-                        {true, Ut::legjobb, " (64-bit)"},
-                        {true, Ut::alap, " (64-bit, baseline)"}};
+const Forma formak[] = {
+    {false, Ut::legjobb, Utana::tilos, " (32-bit)"},
+    {false, Ut::alap, Utana::tilos, " (32-bit, baseline)"},
+    {true, Ut::legjobb, Utana::tilos, " (64-bit)"},
+    {true, Ut::alap, Utana::tilos, " (64-bit, baseline)"},
+    {false, Ut::legjobb, Utana::olvashato, " (32-bit, read past the end)"},
+    {false, Ut::alap, Utana::olvashato, " (32-bit, baseline, read past the end)"},
+    {true, Ut::legjobb, Utana::olvashato, " (64-bit, read past the end)"},
+    {true, Ut::alap, Utana::olvashato, " (64-bit, baseline, read past the end)"}};
 
-template <class Hely> std::vector<std::string> szavakkal(const std::string &sor, Ut ut) {
-  Szavak<Hely> szavak(sor, ut);
+// The line as the tokenizer gets it: with bytes after it that may be read,
+// a token's bytes, which must not join the line's last token, when the form
+// reads them; with none when it may not (so that a sanitizer sees any read).
+struct Bemenet {
+  Bemenet(const std::string &sor, Utana u)
+      : tar(u == Utana::olvashato ? sor + std::string(SzavakAlap::utana, 'x') : sor),
+        nezet(tar.data(), sor.size()) {}
+  std::string tar;
+  std::string_view nezet;
+};
+
+template <class Hely> std::vector<std::string> szavakkal(const std::string &sor, Ut ut, Utana u) {
+  const Bemenet be(sor, u);
+  Szavak<Hely> szavak(be.nezet, ut, u);
   std::vector<std::string> ki;
   std::string_view szo;
   while (szavak.vesz(szo)) {
@@ -39,8 +60,10 @@ template <class Hely> std::vector<std::string> szavakkal(const std::string &sor,
 
 // The same tokens taken as the lap loop takes them: every whole group of
 // four positions in hand, then a refill, then single takes at the end.
-template <class Hely> std::vector<std::string> csoportokkal(const std::string &sor, Ut ut) {
-  Szavak<Hely> szavak(sor, ut);
+template <class Hely>
+std::vector<std::string> csoportokkal(const std::string &sor, Ut ut, Utana u) {
+  const Bemenet be(sor, u);
+  Szavak<Hely> szavak(be.nezet, ut, u);
   std::vector<std::string> ki;
   do {
     const Hely *h = szavak.hatarok();
@@ -58,10 +81,12 @@ template <class Hely> std::vector<std::string> csoportokkal(const std::string &s
 }
 
 std::vector<std::string> szavakkal(const std::string &sor, const Forma &f) {
-  return f.hosszu ? szavakkal<std::size_t>(sor, f.ut) : szavakkal<std::uint32_t>(sor, f.ut);
+  return f.hosszu ? szavakkal<std::size_t>(sor, f.ut, f.utana)
+                  : szavakkal<std::uint32_t>(sor, f.ut, f.utana);
 }
 std::vector<std::string> csoportokkal(const std::string &sor, const Forma &f) {
-  return f.hosszu ? csoportokkal<std::size_t>(sor, f.ut) : csoportokkal<std::uint32_t>(sor, f.ut);
+  return f.hosszu ? csoportokkal<std::size_t>(sor, f.ut, f.utana)
+                  : csoportokkal<std::uint32_t>(sor, f.ut, f.utana);
 }
 
 std::vector<std::string> folyammal(const std::string &sor) {
