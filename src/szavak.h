@@ -119,10 +119,10 @@ public:
     if (gyors) {
       lepesekGyors();
     } else {
-      lepesek<false>();
+      lepesekAlap();
     }
 #else
-    lepesek<false>();
+    lepesekAlap();
 #endif
     if (kovetkezo >= n) {
       // A token that runs up to a line end on a 64-byte step ends there.
@@ -158,21 +158,37 @@ private:
     std::size_t d = db;
     std::uint64_t u = elozoUres;
     const bool olvashato = utanaOlvashato;
-    for (; k < vege && d + darab < kapacitas; k += darab) {
-      const Maszk m = maszk<Gyors>(k, u, e, vege, olvashato);
+    const auto lep = [&](std::size_t kezdet, Maszk m) {
       u = m.utolsoUres;
 #if defined(KORIDO_SZAVAK_AVX2)
       if constexpr (Gyors) {
-        d += lapitAvx2(h + d, k, m.hatarok);
-        continue;
+        d += lapitAvx2(h + d, kezdet, m.hatarok);
+        return;
       }
 #endif
-      d = lapit(h, d, k, m.hatarok);
+      d = lapit(h, d, kezdet, m.hatarok);
+    };
+    // Whole 64-byte steps in runs that surely fit the buffer, each step
+    // adding at most 64 positions, so that a step checks neither bound.
+    while (vege - k >= darab && d + darab < kapacitas) {
+      const std::size_t lepes = std::min((vege - k) / darab, (kapacitas - 1 - d) / darab);
+      for (const std::size_t veg = k + lepes * darab; k != veg; k += darab) {
+        lep(k, maszk<Gyors>(k, u, e));
+      }
+    }
+    // The line's last bytes, fewer than 64.
+    if (k < vege && vege - k < darab && d + darab < kapacitas) {
+      lep(k, maradek<Gyors>(k, u, e, vege, olvashato));
+      k = vege;
     }
     kovetkezo = k;
     db = d;
     elozoUres = u;
   }
+
+  // The walk in its baseline form; out of line, like the other, so that the
+  // callers' loops keep their registers.
+  [[gnu::noinline]] void lepesekAlap() noexcept { lepesek<false>(); }
 
 #if defined(KORIDO_SZAVAK_AVX2)
   // The same with what x86-64 processors have had since about 2013: 32-byte
@@ -203,26 +219,31 @@ private:
     return d;
   }
 
-  // The boundaries among the 64 bytes from `kezdet`; bytes past the end of
-  // the line count as whitespace.
+  // The boundaries among the 64 bytes from `kezdet`, all of the line.
   template <bool Gyors>
   [[gnu::always_inline]] static Maszk maszk(std::size_t kezdet, std::uint64_t elozoUres,
-                                            const char *eleje, std::size_t n,
-                                            bool olvashato) noexcept {
+                                            const char *eleje) noexcept {
+    return hatarok(osztalyoz<Gyors>(eleje + kezdet), elozoUres);
+  }
+
+  // The same for the last 1 to 63 bytes of the line, which end at n; bytes
+  // past the end count as whitespace.
+  template <bool Gyors>
+  [[gnu::always_inline]] static Maszk maradek(std::size_t kezdet, std::uint64_t elozoUres,
+                                              const char *eleje, std::size_t n,
+                                              bool olvashato) noexcept {
     const std::size_t maradt = n - kezdet;
-    std::uint64_t ures64 = 0;
-    if (maradt >= darab) {
-      ures64 = osztalyoz<Gyors>(eleje + kezdet);
-    } else if (olvashato) {
-      ures64 = osztalyoz<Gyors>(eleje + kezdet) | ~std::uint64_t{0} << maradt;
-    } else {
-      char tartalek[darab];
-      std::memset(tartalek, ' ', darab);
-      if (maradt > 0) {
-        std::memcpy(tartalek, eleje + kezdet, maradt);
-      }
-      ures64 = osztalyoz<Gyors>(tartalek);
+    if (olvashato) {
+      return hatarok(osztalyoz<Gyors>(eleje + kezdet) | ~std::uint64_t{0} << maradt, elozoUres);
     }
+    char tartalek[darab];
+    std::memset(tartalek, ' ', darab);
+    std::memcpy(tartalek, eleje + kezdet, maradt);
+    return hatarok(osztalyoz<Gyors>(tartalek), elozoUres);
+  }
+
+  // The boundaries of a 64-byte step whose whitespace is `ures64`.
+  static Maszk hatarok(std::uint64_t ures64, std::uint64_t elozoUres) noexcept {
     return {ures64 ^ ((ures64 << 1) | elozoUres), ures64 >> 63};
   }
 
