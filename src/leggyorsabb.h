@@ -54,7 +54,8 @@ private:
   // keeps the best one at hand and asks for the full order only when they
   // are equal. Laps go two at a time: when neither first word is at most the
   // best one, neither lap can be faster, which is nearly always so.
-  static const Korido *keresHordozhato(const Korido *b, const Korido *e) noexcept {
+  [[gnu::noinline]] static const Korido *keresHordozhato(const Korido *b,
+                                                         const Korido *e) noexcept {
     const Korido *t = b;
     std::uint64_t legjobb = t->ido.elsoSzoHelyben();
     const auto osszevet = [&](const Korido *k) {
@@ -170,9 +171,12 @@ private:
     if (std::popcount(savok) != 1 || ismetelt != 0) {
       return keresHordozhato(b, e);
     }
-    alignas(32) std::uint64_t helyek[4];
-    _mm256_store_si256(reinterpret_cast<__m256i *>(helyek), s.hol);
-    return b + helyek[std::countr_zero(savok)];
+    // The index in the one lane that has it: its two 32-bit halves moved to
+    // the bottom.
+    const int sav = std::countr_zero(savok);
+    const __m256i also = _mm256_permutevar8x32_epi32(
+        s.hol, _mm256_setr_epi32(2 * sav, 2 * sav + 1, 0, 0, 0, 0, 0, 0));
+    return b + _mm_cvtsi128_si64(_mm256_castsi256_si128(also));
   }
 #endif
 };
