@@ -1,8 +1,10 @@
 // Differential fuzzing of the race-record enumerator: arbitrary bytes as the
 // race file, read through the real reading layer in small blocks, must give
-// exactly the records of the plain reference model, and the lap times must
-// order exactly as their bytes do. Any difference aborts.
+// exactly the records of the plain reference model, the lap times must order
+// exactly as their bytes do, and every fastest-lap search must find the
+// first lap of the smallest time. Any difference aborts.
 #include "enor.h"
+#include "leggyorsabb.h"
 #include "referencia.h"
 
 #include <cstdint>
@@ -75,6 +77,17 @@ private:
 
 int elojel(int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); }
 
+// The first lap of the smallest time, the plain way.
+const Korido *elsoLegkisebb(const KorLista &l) {
+  const Korido *t = l.begin();
+  for (const Korido &k : l) {
+    if (t->ido > k.ido) {
+      t = &k;
+    }
+  }
+  return t;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -99,6 +112,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       const IdoSzoveg &b = v.kor[k].ido;
       if (hasonlit(a, b) != elojel(a.nezet().compare(b.nezet()))) {
         elteres("lap times order unlike their bytes", i);
+      }
+    }
+    if (!v.kor.empty() && v.kor.helyben()) {
+      for (const Leggyorsabb::Ut ut : {Leggyorsabb::Ut::legjobb, Leggyorsabb::Ut::hordozhato}) {
+        if (Leggyorsabb(ut).keres(v.kor.begin(), v.kor.end()) != elsoLegkisebb(v.kor)) {
+          elteres("fastest-lap search differs from the plain one", i);
+        }
       }
     }
     ++i;
