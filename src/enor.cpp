@@ -42,7 +42,9 @@ constexpr bool szamjegy(char c) { return static_cast<unsigned char>(c - '0') < 1
       std::min<std::int64_t>(v, std::numeric_limits<std::int32_t>::max()));
 }
 
-// egeszErtekAltalanos, with the common lap number (one or two digits) first.
+// egeszErtekAltalanos, with the common lap number (one or two digits) and
+// the common word (a first byte outside '+' to '9', so no sign or digit)
+// first.
 inline std::int32_t egeszErtek(std::string_view s) {
   if (s.size() == 1 || s.size() == 2) {
     const auto a = static_cast<unsigned char>(s.front() - '0');
@@ -50,6 +52,9 @@ inline std::int32_t egeszErtek(std::string_view s) {
     if (a < 10 && b < 10) {
       return s.size() == 1 ? a : a * 10 + b;
     }
+  }
+  if (!s.empty() && static_cast<unsigned char>(s.front() - '+') > '9' - '+') {
+    return 0;
   }
   return egeszErtekAltalanos(s);
 }
