@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -145,9 +148,17 @@ private:
     athelyez(std::max({legalabb, 2 * kap, std::size_t{8}}));
   }
 
-  // New storage of `uj` laps; the laps move over as their bytes.
+  // New storage of `uj` laps; the laps move over as their bytes. The storage
+  // is raw bytes, so it comes from malloc itself, without operator new's
+  // wrapper around it (a copy per driver and analysis pays for it).
   void athelyez(std::size_t uj) {
-    Korido *const p = std::allocator<Korido>().allocate(uj);
+    if (uj > std::numeric_limits<std::size_t>::max() / sizeof(Korido)) {
+      throw std::bad_alloc();
+    }
+    auto *const p = static_cast<Korido *>(std::malloc(uj * sizeof(Korido)));
+    if (p == nullptr) {
+      throw std::bad_alloc();
+    }
     if (db > 0) {
       // NOLINTNEXTLINE(bugprone-undefined-memory-manipulation): relocation, see above
       std::memcpy(static_cast<void *>(p), tar, db * sizeof(Korido));
@@ -177,11 +188,7 @@ private:
     }
   }
 
-  void felszabadit() noexcept {
-    if (tar != nullptr) {
-      std::allocator<Korido>().deallocate(tar, kap);
-    }
-  }
+  void felszabadit() noexcept { std::free(tar); }
 
   Korido *tar = nullptr;
   std::size_t db = 0;   // laps in the list
