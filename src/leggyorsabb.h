@@ -82,9 +82,9 @@ private:
 #if defined(KORIDO_LEGGYORSABB_AVX2)
   // The keys of laps k..k+3, in the order k, k+2, k+1, k+3: a key is the
   // first seven bytes of a time in text order, in the low 56 bits, so that
-  // signed 64-bit compares order keys. A lap is 16
-  // bytes, its time's text from byte 4 on, so each 16-byte half of a load
-  // holds one lap and a byte shuffle turns its bytes 4..10 around into a key.
+  // signed 64-bit compares order keys. A lap is 16 bytes, its time's text
+  // from byte 4 on, so each 16-byte half of a load holds one lap and a byte
+  // shuffle turns its bytes 4..10 around into a key.
   [[gnu::target("avx2"), gnu::always_inline]] static __m256i negyKulcs(const Korido *k) noexcept {
     static_assert(sizeof(Korido) == 16 && offsetof(Korido, ido) == 4);
     constexpr char x = -1; // a shuffle index that gives a zero byte
