@@ -119,18 +119,20 @@ private:
 #endif
 
 #if defined(KORIDO_SORVEGE_AVX2)
-  // 128 bytes a step, 32 a compare; picked at run time. Line feed (0x0A) and
-  // 0x1A differ only in bit 4, so one compare with that bit cleared finds
-  // both, and a step with no hit costs one test of all four.
-  // Where the 32 bytes at p have a line feed or 0x1A: all ones there.
+  // All ones where the 32 bytes at p have a line feed or 0x1A. The two differ
+  // only in bit 4 (0x0A, 0x1A), so one compare with that bit cleared finds
+  // both.
   [[gnu::target("avx2"), gnu::always_inline]] static __m256i talal32(const char *p) noexcept {
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
     return _mm256_cmpeq_epi8(_mm256_and_si256(v, _mm256_set1_epi8(static_cast<char>(~0x10))),
                              _mm256_set1_epi8('\n'));
   }
+  // The 32 bits of a talal32 result.
   [[gnu::target("avx2"), gnu::always_inline]] static std::uint64_t maszk(__m256i t) noexcept {
     return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(t))};
   }
+  // 128 bytes a step, picked at run time: a step with no hit costs one test
+  // of all four compares.
   [[gnu::target("avx2")]] static std::size_t keresAvx2(const char *p, std::size_t n) noexcept {
     for (std::size_t i = 0; i < n; i += 128) {
       const __m256i a = talal32(p + i);
