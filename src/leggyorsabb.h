@@ -3,7 +3,6 @@
 
 #include "korlista.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
