@@ -239,8 +239,9 @@ TEST(SzovegFajl, HandsOutLinesFollowedByReadableBytes) {
     for (const std::string &vart : sorok) {
       std::string_view sor;
       f.sortOlvas(sor);
+      const char *const vege = sor.data() + sor.size();
       for (std::size_t i = 0; i < SzovegFajl::utana; ++i) {
-        volatile char utana = sor.data()[sor.size() + i]; // any value will do
+        volatile char utana = vege[i]; // any value will do
         static_cast<void>(utana);
       }
       EXPECT_EQ(sor, vart == "\r" ? "" : vart);
