@@ -10,6 +10,8 @@
 #   LONG_BYTES=1e8    size of the single-line file (0: skip)
 #   CALLGRIND=1       also count instructions on a 20 MB slice (slow: minutes)
 #   EXAMPLE_RUNS=50   rounds of 20 runs each on example/input.txt (0: skip)
+#   CPU=3             run every timed program on that processor only, so that
+#                     no run loses its caches to a move between processors
 #   WINDOWS=1         also time korido.exe and the baseline under wine (needs
 #                     the release's Windows build, so mingw-w64 and wine)
 #
@@ -62,7 +64,7 @@ ido() {
   local ki=$1 hely=$2 eleje vege
   shift 2
   eleje=$(date +%s%N)
-  (cd "$hely" && "$@" >/dev/null)
+  (cd "$hely" && ${CPU:+taskset -c "$CPU"} "$@" >/dev/null)
   vege=$(date +%s%N)
   awk -v d="$((vege - eleje))" 'BEGIN {printf "%.3f\n", d / 1e9}' >>"$ki"
 }
@@ -72,7 +74,7 @@ ido() {
 cpu() {
   local ki=$1 hely=$2
   shift 2
-  (cd "$hely" && /usr/bin/time -f '%U %S' -o "$munka/cpu" "$@" >/dev/null)
+  (cd "$hely" && /usr/bin/time -f '%U %S' -o "$munka/cpu" ${CPU:+taskset -c "$CPU"} "$@" >/dev/null)
   awk '{printf "%.3f\n", $1 + $2}' "$munka/cpu" >>"$ki"
 }
 
