@@ -19,6 +19,9 @@
 // first, so the reader needs no second look for 0x1A, and the speed does not
 // hang on how well the platform's C library wrote memchr.
 //
+// Line feed (0x0A) and 0x1A differ only in bit 4, so every form clears that
+// bit and looks for 0x0A: one compare finds both.
+//
 // The search reads whole words past the end of the bytes it is given, up to
 // `tul` bytes: the caller's buffer must hold them (their values do not
 // matter). So no call has a loop over single bytes at its end.
@@ -86,7 +89,7 @@ private:
     for (std::size_t i = 0; i < n; i += 8) {
       std::uint64_t w = 0;
       std::memcpy(&w, p + i, sizeof w);
-      const std::uint64_t m = nulla(w ^ (egyek * '\n')) | nulla(w ^ (egyek * 0x1A));
+      const std::uint64_t m = nulla((w & (egyek * 0xEF)) ^ (egyek * '\n'));
       if (m != 0) {
         const int bit =
             std::endian::native == std::endian::little ? std::countr_zero(m) : std::countl_zero(m);
@@ -99,12 +102,12 @@ private:
 #if defined(__SSE2__)
   // 64 bytes a step in four 16-byte compares, then the first hit's place.
   static std::size_t keresSse2(const char *p, std::size_t n) noexcept {
+    const __m128i bit4 = _mm_set1_epi8(static_cast<char>(~0x10));
     const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i sub = _mm_set1_epi8(0x1A);
     const auto talal = [&](std::size_t i) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
       return static_cast<std::uint32_t>(
-          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, sub))));
+          _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, bit4), lf)));
     };
     for (std::size_t i = 0; i < n; i += 64) {
       const std::uint64_t m = std::uint64_t{talal(i)} | std::uint64_t{talal(i + 16)} << 16U |
@@ -119,9 +122,7 @@ private:
 #endif
 
 #if defined(KORIDO_SORVEGE_AVX2)
-  // All ones where the 32 bytes at p have a line feed or 0x1A. The two differ
-  // only in bit 4 (0x0A, 0x1A), so one compare with that bit cleared finds
-  // both.
+  // All ones where the 32 bytes at p have a line feed or 0x1A.
   [[gnu::target("avx2"), gnu::always_inline]] static __m256i talal32(const char *p) noexcept {
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
     return _mm256_cmpeq_epi8(_mm256_and_si256(v, _mm256_set1_epi8(static_cast<char>(~0x10))),

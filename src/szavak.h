@@ -97,8 +97,6 @@ public:
   std::size_t kesz() const noexcept { return db - olvasott; }
   // Takes the first `k` positions in hand.
   void elhasznal(std::size_t k) noexcept { olvasott += std::min(k, kesz()); }
-  // The length of the line.
-  std::size_t hossz() const noexcept { return n; }
   // The bytes of the line from position `a` up to `b`.
   std::string_view resz(std::size_t a, std::size_t b) const noexcept { return {eleje + a, b - a}; }
 
