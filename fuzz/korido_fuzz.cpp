@@ -77,17 +77,6 @@ private:
 
 int elojel(int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); }
 
-// The first lap of the smallest time, the plain way.
-const Korido *elsoLegkisebb(const KorLista &l) {
-  const Korido *t = l.begin();
-  for (const Korido &k : l) {
-    if (t->ido > k.ido) {
-      t = &k;
-    }
-  }
-  return t;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -116,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (!v.kor.empty() && v.kor.helyben()) {
       for (const Leggyorsabb::Ut ut : {Leggyorsabb::Ut::legjobb, Leggyorsabb::Ut::hordozhato}) {
-        if (Leggyorsabb(ut).keres(v.kor.begin(), v.kor.end()) != elsoLegkisebb(v.kor)) {
+        if (Leggyorsabb(ut).keres(v.kor.begin(), v.kor.end()) != referencia::elsoLegkisebb(v.kor)) {
           elteres("fastest-lap search differs from the plain one", i);
         }
       }

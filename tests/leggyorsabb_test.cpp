@@ -1,4 +1,5 @@
 #include "leggyorsabb.h"
+#include "referencia.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,6 @@ struct Kereses {
 // Every search, whatever this processor has.
 const Kereses keresesek[] = {{Ut::legjobb, "best"}, {Ut::hordozhato, "portable"}};
 
-// The reference: the first lap of the smallest time, by the full order.
-std::size_t elsoLegkisebb(const KorLista &l) {
-  std::size_t t = 0;
-  for (std::size_t i = 1; i < l.size(); ++i) {
-    if (l[t].ido > l[i].ido) {
-      t = i;
-    }
-  }
-  return t;
-}
-
 KorLista lista(const std::vector<std::string> &idok) {
   KorLista l;
   for (std::size_t i = 0; i < idok.size(); ++i) {
@@ -38,11 +28,11 @@ KorLista lista(const std::vector<std::string> &idok) {
 
 // Checks every search on `l` against the reference.
 void ellenoriz(const KorLista &l) {
-  const std::size_t vart = elsoLegkisebb(l);
+  const Korido *const vart = referencia::elsoLegkisebb(l);
   for (const Kereses &k : keresesek) {
     SCOPED_TRACE(k.nev);
     const Korido *talalt = Leggyorsabb(k.ut).keres(l.begin(), l.end());
-    EXPECT_EQ(talalt - l.begin(), static_cast<std::ptrdiff_t>(vart));
+    EXPECT_EQ(talalt - l.begin(), vart - l.begin());
   }
 }
 

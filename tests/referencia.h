@@ -97,6 +97,17 @@ inline Felsorolas felsorol(const std::string &nyers) {
   return ki;
 }
 
+// The first lap of the smallest time in a non-empty list, lap by lap.
+inline const Korido *elsoLegkisebb(const KorLista &l) {
+  const Korido *t = l.begin();
+  for (const Korido &k : l) {
+    if (t->ido > k.ido) {
+      t = &k;
+    }
+  }
+  return t;
+}
+
 } // namespace referencia
 
 #endif
