@@ -112,7 +112,9 @@ private:
     __m256i ismet;
   };
 
-  // Takes the keys `v` of the laps `index` into `s`.
+  // Takes the keys `v` of the laps `index` into `s`. Element-wise selects,
+  // not valaszt: GCC builds fewer instructions from them here (valaszt cost
+  // 0.75 M more on 20 MB).
   [[gnu::target("avx2"), gnu::always_inline]] static void lep(Savok &s, __m256i v,
                                                               __m256i index) noexcept {
     using V = long long __attribute__((vector_size(32)));
