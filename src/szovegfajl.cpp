@@ -51,6 +51,12 @@ bool SzovegFajl::tolt() {
   }
   poz = 0;
   hossz = static_cast<std::size_t>(olvasott);
+  if (hossz < meret) {
+    // After a short read the searches' whole-word loads go past the data:
+    // they must find bytes with values there, not memory nothing has written
+    // (past a full block the padding is zeroed once, above).
+    std::memset(blokk.get() + hossz, 0, utana);
+  }
   if (hossz == 0) {
     kimerult = true;
     return false;

@@ -19,6 +19,7 @@
 #                     it is skipped for Windows
 #
 # Usage: e2e_futtat.sh PROGRAM CASE_DIR [READ_ERROR_SHIM]
+# (without the shim, the read-error cases are skipped)
 # From the environment: KORIDO_EMULATOR runs the program (wine for a Windows
 # build, qemu for another processor; words split at spaces, so it may carry
 # options); KORIDO_WINDOWS=1 expects CR LF line ends and skips the Linux-only
@@ -39,6 +40,8 @@ elif [[ -n ${KORIDO_EMULATOR:-} && -f $case_dir/memory_limit_kib ]]; then
 fi
 [[ -n ${KORIDO_STATIC:-} && -f $case_dir/read_fails_from ]] &&
   skip "" "read errors are injected with LD_PRELOAD, which a static program never loads"
+[[ -z $shim && -f $case_dir/read_fails_from ]] &&
+  skip "" "read errors are injected with LD_PRELOAD, and this run has no shim to load"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
