@@ -1,8 +1,8 @@
 # Every release artifact from one build tree: this tree's Release build makes
 # the Debian package (cpack, the package step); Release builds of their own
-# below make the static Linux programs for x86-64 and arm64 and the Windows
-# program, and their archives. The package step then gathers all four into
-# dist/ with SHA256SUMS. Everything is dated KORIDO_EPOCH and built without
+# below make the static Linux programs for x86-64, arm64 and 32-bit ARM and
+# the Windows program, and their archives. The package step then gathers all
+# five into dist/ with SHA256SUMS. Everything is dated KORIDO_EPOCH and built without
 # its build paths, so another checkout, elsewhere and later, makes the same
 # bytes.
 include(ExternalProject)
@@ -34,11 +34,16 @@ kiadas_build(linux-x86_64 --strip -DKORIDO_STATIC=ON)
 kiadas_build(linux-aarch64 --strip -DKORIDO_STATIC=ON
   -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/linux-cross.cmake
   -DKORIDO_TRIPLET=aarch64-linux-gnu)
+kiadas_build(linux-armhf --strip -DKORIDO_STATIC=ON
+  -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/linux-cross.cmake
+  -DKORIDO_TRIPLET=arm-linux-gnueabihf)
 kiadas_build(win64 "" -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake)
 
 # The static programs, for the tests.
 set(KORIDO_STATIKUS_x86_64 ${kiadas_mappa}/linux-x86_64-telepitve/bin/korido)
 set(KORIDO_STATIKUS_aarch64 ${kiadas_mappa}/linux-aarch64-telepitve/bin/korido)
+set(KORIDO_STATIKUS_armhf ${kiadas_mappa}/linux-armhf-telepitve/bin/korido)
+set(KORIDO_WINDOWS_EXE ${kiadas_mappa}/win64-telepitve/korido.exe)
 
 # kiadas_archivum(BUILD FORM NAME FILES...): the archive NAME.FORM in
 # kiadas/, one folder NAME of FILES, each "path|name in the folder|mode".
@@ -54,15 +59,16 @@ function(kiadas_archivum build forma nev)
   set(kiadas_archivumok ${kiadas_archivumok} ${ki} PARENT_SCOPE)
 endfunction()
 
-set(leiras "${PROJECT_SOURCE_DIR}/README.md|README.md|644;${PROJECT_SOURCE_DIR}/LICENSE|LICENSE|644")
-foreach(proc x86_64 aarch64)
+set(leiras "${PROJECT_SOURCE_DIR}/README.md|README.md|644;${PROJECT_SOURCE_DIR}/LICENSE|LICENSE|644"
+  "${PROJECT_SOURCE_DIR}/CHANGELOG.md|CHANGELOG.md|644")
+foreach(proc x86_64 aarch64 armhf)
   kiadas_archivum(linux-${proc} tar.gz korido-${PROJECT_VERSION}-linux-${proc}
     "${KORIDO_STATIKUS_${proc}}|korido|755"
     "${kiadas_mappa}/linux-${proc}/korido.1|korido.1|644"
     ${leiras})
 endforeach()
 kiadas_archivum(win64 zip korido-${PROJECT_VERSION}-win64
-  "${kiadas_mappa}/win64-telepitve/korido.exe|korido.exe|755" ${leiras})
+  "${KORIDO_WINDOWS_EXE}|korido.exe|755" ${leiras})
 
 # After cpack has made the Debian package: the modes that cpack gave the
 # package's members from the umask made fixed, then everything into dist/.

@@ -23,12 +23,20 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# qemu names 32-bit x86 i386 and every 32-bit ARM variant arm.
+# qemu names 32-bit x86 i386, every 32-bit ARM variant arm, and
+# little-endian 64-bit POWER ppc64le.
 set(qemu_nev ${processzor})
 if(processzor MATCHES "^i[3-6]86$")
   set(qemu_nev i386)
 elseif(processzor MATCHES "^arm")
   set(qemu_nev arm)
+elseif(processzor STREQUAL "powerpc64le")
+  set(qemu_nev ppc64le)
 endif()
-find_program(KORIDO_QEMU NAMES qemu-${qemu_nev}-static qemu-${qemu_nev} REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${KORIDO_QEMU})
+# Only the tests run the emulator, so a build without them (the release's)
+# needs none; tests/ asks for it. (This file is read again inside CMake's
+# compiler checks, where no project variable is set, so it cannot ask.)
+find_program(KORIDO_QEMU NAMES qemu-${qemu_nev}-static qemu-${qemu_nev})
+if(KORIDO_QEMU)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${KORIDO_QEMU})
+endif()

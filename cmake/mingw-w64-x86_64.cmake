@@ -16,8 +16,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Static: korido.exe needs no DLL beside Windows' own.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# A build without tests (the release's) needs no wine.
-if(NOT DEFINED BUILD_TESTING OR BUILD_TESTING)
-  find_program(KORIDO_WINE NAMES wine wine64 REQUIRED)
+# Only the tests run wine, so a build without them (the release's) needs
+# none; tests/ asks for it. (This file is read again inside CMake's compiler
+# checks, where no project variable is set, so it cannot ask.)
+find_program(KORIDO_WINE NAMES wine wine64)
+if(KORIDO_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${KORIDO_WINE})
 endif()

@@ -25,12 +25,14 @@
 # options); KORIDO_WINDOWS=1 expects CR LF line ends and skips the Linux-only
 # cases; KORIDO_STATIC=1 marks a static program, which loads no LD_PRELOAD
 # shim; KORIDO_ENV_I=1 runs it with an empty environment; KORIDO_SANITIZED=1
-# marks a sanitizer build.
+# marks a sanitizer build; KORIDO_SKIP=REASON skips the case for that reason
+# (the program's emulator is missing).
 set -u
 program=$(realpath "$1") case_dir=$(realpath "$2") shim=${3:+$(realpath "$3")}
 
 # skip WHERE REASON: the case cannot run here; ctest counts status 77 as skipped.
 skip() { echo "skipped${1:+ $1}: $2"; exit 77; }
+[[ -n ${KORIDO_SKIP:-} ]] && skip "" "$KORIDO_SKIP"
 if [[ -n ${KORIDO_WINDOWS:-} ]]; then
   [[ -f $case_dir/linux_only ]] && skip "on Windows" "$(<"$case_dir/linux_only")"
   [[ -f $case_dir/read_fails_from ]] && skip "on Windows" "read errors are injected with LD_PRELOAD"
