@@ -1,3 +1,5 @@
+#include "main.h"
+
 #include "enor.h"
 #include "kimenet.h"
 #include "leggyorsabb.h"
@@ -7,7 +9,6 @@
 #include <string>
 #include <utility>
 
-// True when every lap is strictly faster than the one before it.
 // Each analysis takes a list of its own, by value.
 bool gyorsulo_e(KorLista s) { // NOLINT(performance-unnecessary-value-param)
   if (s.empty()) {
@@ -27,7 +28,6 @@ bool gyorsulo_e(KorLista s) { // NOLINT(performance-unnecessary-value-param)
   return l;
 }
 
-// The first lap with the smallest time; ties keep the earlier lap.
 Korido fastestLapTime(KorLista s) { // NOLINT(performance-unnecessary-value-param)
   if (s.empty()) {
     return Korido{};
@@ -44,6 +44,9 @@ Korido fastestLapTime(KorLista s) { // NOLINT(performance-unnecessary-value-para
   return *t;
 }
 
+// The fuzz target builds this file for the analyses alone, to check them
+// against the plain model.
+#ifndef KORIDO_CSAK_ELEMZESEK
 int main() {
   try {
     Enor t("input.txt");
@@ -93,3 +96,4 @@ int main() {
     kilepSor("Nincs eleg memoria", 2);
   }
 }
+#endif

@@ -108,6 +108,55 @@ inline const Korido *elsoLegkisebb(const KorLista &l) {
   return t;
 }
 
+// What the program writes for the race file of the records `f`, with LF
+// line ends, and its exit status: the records walked with the analyses done
+// on plain strings, lap by lap. A record without laps after the first is
+// passed over.
+struct Jelentes {
+  std::string kimenet;
+  int allapot = 0;
+};
+
+inline Jelentes jelent(const Felsorolas &f) {
+  const F1 &elso = f.rekordok.front();
+  if (elso.kor.empty()) {
+    return {"Ures a fajl!\n", 3};
+  }
+  Jelentes ki;
+  std::string legIdo(elso.kor[0].ido.nezet());
+  std::int32_t legSzam = elso.kor[0].korszam;
+  const F1 *leg = &elso;
+  for (const F1 &v : f.rekordok) {
+    if (v.kor.empty()) {
+      continue;
+    }
+    // std::string orders its bytes as unsigned values.
+    std::vector<std::string> idok;
+    for (const Korido &k : v.kor) {
+      idok.emplace_back(k.ido.nezet());
+    }
+    bool gyorsulo = true;
+    std::size_t legjobb = 0;
+    for (std::size_t i = 1; i < idok.size(); ++i) {
+      gyorsulo = gyorsulo && idok[i] < idok[i - 1];
+      if (idok[i] < idok[legjobb]) {
+        legjobb = i;
+      }
+    }
+    if (gyorsulo) {
+      ki.kimenet += v.nev + " " + v.csapat + "\n";
+    }
+    if (idok[legjobb] < legIdo) {
+      legIdo = idok[legjobb];
+      legSzam = v.kor[legjobb].korszam;
+      leg = &v;
+    }
+  }
+  ki.kimenet += "A leggyorsabb mert kor: " + leg->nev + " (" + leg->csapat + ")-e, a " +
+                std::to_string(legSzam) + ". korben, ideje:" + legIdo + "\n";
+  return ki;
+}
+
 } // namespace referencia
 
 #endif

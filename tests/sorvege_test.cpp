@@ -23,15 +23,21 @@ std::size_t elso(const std::string &s, std::size_t n) {
 }
 
 // The bytes at an offset from an aligned buffer, followed by `tul` bytes of
-// `utana`: a hit there must never be reported.
+// which the one `tavolsag` past the end is `kobor` (a stray line feed or
+// 0x1A, as an older block leaves there): a hit past the end must never be
+// reported, wherever the search's step meets it.
 struct Puffer {
-  Puffer(const std::string &s, std::size_t eltolas, char utana)
-      : tar(eltolas + s.size() + Sorvege::tul, utana), p(tar.data() + eltolas) {
+  Puffer(const std::string &s, std::size_t eltolas, char kobor, std::size_t tavolsag)
+      : tar(eltolas + s.size() + Sorvege::tul, 'a'), p(tar.data() + eltolas) {
     tar.replace(eltolas, s.size(), s);
+    tar[eltolas + s.size() + tavolsag] = kobor;
   }
   std::string tar;
   const char *p;
 };
+// Where past the end a stray byte is put: right at it, inside the first
+// word, at word and vector boundaries, and at the far end of the reach.
+constexpr std::size_t tavolsagok[] = {0, 1, 7, 8, 15, 16, 31, 63, 64, 100, Sorvege::tul - 1};
 
 TEST(Sorvege, FindsTheFirstLineFeedOrCtrlZ) {
   struct Eset {
@@ -56,15 +62,18 @@ TEST(Sorvege, FindsTheFirstLineFeedOrCtrlZ) {
   for (const Kereses &k : keresesek) {
     const Sorvege sv(k.ut);
     for (const Eset &e : esetek) {
-      SCOPED_TRACE(std::string(k.nev) + ": " + std::to_string(e.be.size()) + " bytes");
-      const Puffer b(e.be, 0, '\n');
-      EXPECT_EQ(sv.keres(b.p, e.be.size()), e.vart);
+      for (const std::size_t t : tavolsagok) {
+        SCOPED_TRACE(std::string(k.nev) + ": " + std::to_string(e.be.size()) +
+                     " bytes, a line feed " + std::to_string(t) + " past them");
+        const Puffer b(e.be, 0, '\n', t);
+        EXPECT_EQ(sv.keres(b.p, e.be.size()), e.vart);
+      }
     }
   }
 }
 
 // Every length up to three words' worth, every place of a hit, every offset
-// from alignment, and hits past the end that must stay unseen.
+// from alignment, and stray hits past the end that must stay unseen.
 TEST(Sorvege, AgreesWithFindFirstOfAtEveryLengthAndOffset) {
   for (const Kereses &k : keresesek) {
     const Sorvege sv(k.ut);
@@ -79,12 +88,14 @@ TEST(Sorvege, AgreesWithFindFirstOfAtEveryLengthAndOffset) {
             }
           }
           for (const std::size_t eltolas : {0U, 1U, 7U, 31U}) {
-            const Puffer b(s, eltolas, jel);
-            const std::size_t kapott = sv.keres(b.p, n);
-            if (kapott != elso(s, n)) {
-              ADD_FAILURE() << k.nev << ": length " << n << ", hit at " << hol << ", offset "
-                            << eltolas << ": got " << kapott;
-              return;
+            for (const std::size_t t : tavolsagok) {
+              const Puffer b(s, eltolas, jel, t);
+              const std::size_t kapott = sv.keres(b.p, n);
+              if (kapott != elso(s, n)) {
+                ADD_FAILURE() << k.nev << ": length " << n << ", hit at " << hol << ", offset "
+                              << eltolas << ", stray " << t << " past the end: got " << kapott;
+                return;
+              }
             }
           }
         }
