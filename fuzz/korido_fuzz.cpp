@@ -6,6 +6,7 @@
 // with the real analyses must be the model's, byte for byte. Any difference
 // aborts.
 #include "enor.h"
+#include "formak.h"
 #include "leggyorsabb.h"
 #include "main.h"
 #include "referencia.h"
@@ -18,6 +19,7 @@
 #include <string_view>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -140,7 +142,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   static const MemoriaFajl fajl;
   fajl.tolt(nyers);
 
-  Enor t(fajl.ut(), blokkMeret(size), rovidSor(size));
+  // The reader and the tokenizer in one of the forms this processor runs,
+  // picked by the input's length like the block size.
+  static const std::vector<vektor::Forma> formak = futoFormak();
+  Enor t(fajl.ut(), blokkMeret(size), rovidSor(size), formak[size / 5 % formak.size()]);
   Jelento jelento;
   std::size_t i = 0;
   t.First();
@@ -160,8 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       }
     }
     if (!v.kor.empty() && v.kor.helyben()) {
-      for (const Leggyorsabb::Ut ut : {Leggyorsabb::Ut::legjobb, Leggyorsabb::Ut::hordozhato}) {
-        if (Leggyorsabb(ut).keres(v.kor.begin(), v.kor.end()) != referencia::elsoLegkisebb(v.kor)) {
+      for (const vektor::Forma f : formak) {
+        if (Leggyorsabb(f).keres(v.kor.begin(), v.kor.end()) != referencia::elsoLegkisebb(v.kor)) {
           elteres("fastest-lap search differs from the plain one", i);
         }
       }

@@ -136,9 +136,9 @@ template <class Hely> [[gnu::noinline]] void korokFelbont(Szavak<Hely> &szavak, 
 // Splits `sor`, a line of the reader (so followed by readable bytes), into
 // `akt`, whose laps are empty: name words, the team as the word before the
 // first non-zero number (from the third token on), then lap number and time
-// pairs.
-template <class Hely> void sorFelbont(std::string_view sor, F1 &akt) {
-  Szavak<Hely> szavak(sor, SzavakAlap::Ut::legjobb, SzavakAlap::Utana::olvashato);
+// pairs. The line is classified in form `forma`.
+template <class Hely> void sorFelbont(std::string_view sor, F1 &akt, vektor::Forma forma) {
+  Szavak<Hely> szavak(sor, forma, SzavakAlap::Utana::olvashato);
   std::string_view nev;
   if (!szavak.vesz(nev)) {
     return; // no token: name and team stay as they were
@@ -185,9 +185,12 @@ static_assert(Enor::rovidSorIg == Szavak<std::uint32_t>::legfeljebb);
 static_assert(SzovegFajl::utana >= SzavakAlap::utana && SzovegFajl::utana >= 16);
 
 // The name is taken by value as the interface has it; one copy per run.
+Enor::Enor(std::string filenev, std::size_t blokk, std::size_t rovid)
+    : Enor(std::move(filenev), blokk, rovid, vektor::legjobb()) {}
+
 Enor::Enor(std::string filenev, std::size_t blokk, // NOLINT(performance-unnecessary-value-param)
-           std::size_t rovid)
-    : rovidSor(std::min(rovid, rovidSorIg)), f(filenev, blokk) {
+           std::size_t rovid, vektor::Forma valasztott)
+    : rovidSor(std::min(rovid, rovidSorIg)), forma(valasztott), f(filenev, blokk, valasztott) {
   if (!f.nyitva()) {
     kilep("Nem talalhato fajl", 1);
   }
@@ -208,9 +211,9 @@ void Enor::read() {
   versenyzo.kor.clear();
   if (!ss.empty()) {
     if (ss.size() <= rovidSor) {
-      sorFelbont<std::uint32_t>(ss, versenyzo);
+      sorFelbont<std::uint32_t>(ss, versenyzo, forma);
     } else {
-      sorFelbont<std::size_t>(ss, versenyzo);
+      sorFelbont<std::size_t>(ss, versenyzo, forma);
     }
   }
   f.sorKesz();

@@ -31,6 +31,9 @@ public:
   // serve tests).
   explicit Enor(std::string filenev, std::size_t blokk = SzovegFajl::alapBlokk,
                 std::size_t rovid = rovidSorIg);
+  // The same with the processor-specific code in form `valasztott` (tests
+  // force each one); the others take the best this processor runs.
+  Enor(std::string filenev, std::size_t blokk, std::size_t rovid, vektor::Forma valasztott);
 
   // Reads the first record (a later call reads the following one).
   void First() { read(); }
@@ -47,7 +50,8 @@ private:
 
   bool end = false;
   std::size_t rovidSor;
-  F1 versenyzo; // nev and csapat carry over from line to line
+  vektor::Forma forma; // chosen once, for the whole run
+  F1 versenyzo;        // nev and csapat carry over from line to line
   SzovegFajl f;
 };
 

@@ -11,9 +11,8 @@
 #include <string>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "vektor/alap.h"
+#include "vektor/tablak.h"
 
 // A lap time: text of any length, kept exactly as written, in 12 bytes, so
 // that a lap is 16 bytes and a race's laps make small blocks. Times of up to
@@ -227,33 +226,16 @@ private:
       t[hosszHely] = static_cast<unsigned char>(n);
     }
   }
-  // rovidTolt with 16 readable bytes: one load, masked by the length and
-  // given its length byte from a table, with no branch on it.
-  void maszkoltTolt(const char *s, std::size_t n) noexcept {
-#if defined(__SSE2__)
-    struct alignas(16) Sor {
-      std::array<std::uint8_t, 16> maszk; // 0xFF over the text
-      std::array<std::uint8_t, 16> hossz; // the length in byte 11
-    };
-    static constexpr auto sorok = [] {
-      std::array<Sor, belso + 1> m{};
-      for (std::size_t i = 0; i <= belso; ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-          m[i].maszk[j] = 0xFF;
-        }
-        m[i].hossz[hosszHely] = static_cast<std::uint8_t>(i);
-      }
-      return m;
-    }();
-    const auto *const sor = reinterpret_cast<const __m128i *>(&sorok[n]);
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
-    const __m128i r = _mm_or_si128(_mm_and_si128(v, _mm_load_si128(sor)), _mm_load_si128(sor + 1));
-    _mm_storel_epi64(reinterpret_cast<__m128i *>(t), r);
-    const auto w1 = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(r, 8)));
-    std::memcpy(t + 8, &w1, 4);
-#else
-    rovidTolt(s, n);
-#endif
+  // rovidTolt with 16 readable bytes: where the processor's baseline form
+  // has it, one load masked by the length and given its length byte, with
+  // no branch on it.
+  template <class K = vektor::Alap> void maszkoltTolt(const char *s, std::size_t n) noexcept {
+    static_assert(vektor::tablak::idoBelso == belso && hosszHely == belso);
+    if constexpr (requires(unsigned char *c, const char *p) { K::idoTolt(c, p, 0); }) {
+      K::idoTolt(t, s, n);
+    } else {
+      rovidTolt(s, n);
+    }
   }
   void felszabadit() noexcept {
     if (!helyben()) {

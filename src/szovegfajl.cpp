@@ -22,8 +22,8 @@ std::string_view crNelkul(std::string_view sor) {
 
 void SzovegFajl::Felszabadito::operator()(char *p) const { rendszer::blokkFelszabadit(p); }
 
-SzovegFajl::SzovegFajl(const std::string &nev, std::size_t blokkMeret)
-    : meret(blokkMeret == 0 ? 1 : blokkMeret) {
+SzovegFajl::SzovegFajl(const std::string &nev, std::size_t blokkMeret, vektor::Forma forma)
+    : meret(blokkMeret == 0 ? 1 : blokkMeret), kereso(forma) {
   // Page-aligned, so that the kernel copies into it at full speed, with room
   // past the block for the line-end search's whole-word reads.
   const std::size_t foglalt = (meret + Sorvege::tul + lap - 1) / lap * lap;

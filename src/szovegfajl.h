@@ -21,8 +21,10 @@ public:
   // the cost of the parsing, small enough to stay in the cache.
   static constexpr std::size_t alapBlokk = std::size_t{1} << 18;
 
-  // Opens `nev` for reading; `blokk` bytes are read at a time (at least 1).
-  explicit SzovegFajl(const std::string &nev, std::size_t blokk = alapBlokk);
+  // Opens `nev` for reading; `blokk` bytes are read at a time (at least 1),
+  // and line ends are searched in form `forma`.
+  explicit SzovegFajl(const std::string &nev, std::size_t blokk = alapBlokk,
+                      vektor::Forma forma = vektor::legjobb());
   ~SzovegFajl();
   SzovegFajl(const SzovegFajl &) = delete;
   SzovegFajl &operator=(const SzovegFajl &) = delete;

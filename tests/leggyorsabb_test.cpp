@@ -1,3 +1,4 @@
+#include "formak.h"
 #include "leggyorsabb.h"
 #include "referencia.h"
 
@@ -8,15 +9,6 @@
 #include <vector>
 
 namespace {
-
-using Ut = Leggyorsabb::Ut;
-
-struct Kereses {
-  Ut ut;
-  const char *nev;
-};
-// Every search, whatever this processor has.
-const Kereses keresesek[] = {{Ut::legjobb, "best"}, {Ut::hordozhato, "portable"}};
 
 KorLista lista(const std::vector<std::string> &idok) {
   KorLista l;
@@ -29,9 +21,9 @@ KorLista lista(const std::vector<std::string> &idok) {
 // Checks every search on `l` against the reference.
 void ellenoriz(const KorLista &l) {
   const Korido *const vart = referencia::elsoLegkisebb(l);
-  for (const Kereses &k : keresesek) {
-    SCOPED_TRACE(k.nev);
-    const Korido *talalt = Leggyorsabb(k.ut).keres(l.begin(), l.end());
+  for (const vektor::Forma forma : futoFormak()) {
+    SCOPED_TRACE(vektor::nev(forma));
+    const Korido *talalt = Leggyorsabb(forma).keres(l.begin(), l.end());
     EXPECT_EQ(talalt - l.begin(), vart - l.begin());
   }
 }

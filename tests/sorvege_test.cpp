@@ -1,3 +1,4 @@
+#include "formak.h"
 #include "sorvege.h"
 
 #include <gtest/gtest.h>
@@ -5,16 +6,6 @@
 #include <string>
 
 namespace {
-
-using Ut = Sorvege::Ut;
-
-struct Kereses {
-  Ut ut;
-  const char *nev;
-};
-// Every search, whatever this processor has.
-const Kereses keresesek[] = {
-    {Ut::legjobb, "best"}, {Ut::alap, "baseline"}, {Ut::hordozhato, "portable"}};
 
 // The reference: the first line feed or 0x1A, else n.
 std::size_t elso(const std::string &s, std::size_t n) {
@@ -59,12 +50,13 @@ TEST(Sorvege, FindsTheFirstLineFeedOrCtrlZ) {
       {"\x0B\x09\x1B\x19\x8A\x9A\x0A", 6},
       {std::string("\x80\xFF\x00\x2A\x3A\n", 6), 5},
   };
-  for (const Kereses &k : keresesek) {
-    const Sorvege sv(k.ut);
+  for (const vektor::Forma forma : futoFormak()) {
+    const Sorvege sv(forma);
+    const std::string nev = vektor::nev(forma);
     for (const Eset &e : esetek) {
       for (const std::size_t t : tavolsagok) {
-        SCOPED_TRACE(std::string(k.nev) + ": " + std::to_string(e.be.size()) +
-                     " bytes, a line feed " + std::to_string(t) + " past them");
+        SCOPED_TRACE(nev + ": " + std::to_string(e.be.size()) + " bytes, a line feed " +
+                     std::to_string(t) + " past them");
         const Puffer b(e.be, 0, '\n', t);
         EXPECT_EQ(sv.keres(b.p, e.be.size()), e.vart);
       }
@@ -75,8 +67,9 @@ TEST(Sorvege, FindsTheFirstLineFeedOrCtrlZ) {
 // Every length up to three words' worth, every place of a hit, every offset
 // from alignment, and stray hits past the end that must stay unseen.
 TEST(Sorvege, AgreesWithFindFirstOfAtEveryLengthAndOffset) {
-  for (const Kereses &k : keresesek) {
-    const Sorvege sv(k.ut);
+  for (const vektor::Forma forma : futoFormak()) {
+    const Sorvege sv(forma);
+    const std::string nev = vektor::nev(forma);
     for (const char jel : {'\n', '\x1A'}) {
       for (std::size_t n = 0; n <= 200; ++n) {
         for (std::size_t hol = 0; hol <= n; ++hol) {
@@ -92,7 +85,7 @@ TEST(Sorvege, AgreesWithFindFirstOfAtEveryLengthAndOffset) {
               const Puffer b(s, eltolas, jel, t);
               const std::size_t kapott = sv.keres(b.p, n);
               if (kapott != elso(s, n)) {
-                ADD_FAILURE() << k.nev << ": length " << n << ", hit at " << hol << ", offset "
+                ADD_FAILURE() << nev << ": length " << n << ", hit at " << hol << ", offset "
                               << eltolas << ", stray " << t << " past the end: got " << kapott;
                 return;
               }

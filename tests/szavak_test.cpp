@@ -1,3 +1,4 @@
+#include "formak.h"
 #include "szavak.h"
 
 #include <gtest/gtest.h>
@@ -9,28 +10,30 @@
 
 namespace {
 
-using Ut = SzavakAlap::Ut;
-
 using Utana = SzavakAlap::Utana;
 
-// Every form: 32- and 64-bit positions, each with the processor's best
-// classification and the baseline's, and each with the bytes after the line
-// off limits or readable.
+// Every way to run the tokenizer: 32- and 64-bit positions, each in every
+// form this processor runs, and each with the bytes after the line off
+// limits or readable.
 struct Forma {
   bool hosszu; // 64-bit positions
-  Ut ut;
+  vektor::Forma forma;
   Utana utana;
-  const char *nev;
+  std::string nev;
 };
-const Forma formak[] = {
-    {false, Ut::legjobb, Utana::tilos, " (32-bit)"},
-    {false, Ut::alap, Utana::tilos, " (32-bit, baseline)"},
-    {true, Ut::legjobb, Utana::tilos, " (64-bit)"},
-    {true, Ut::alap, Utana::tilos, " (64-bit, baseline)"},
-    {false, Ut::legjobb, Utana::olvashato, " (32-bit, read past the end)"},
-    {false, Ut::alap, Utana::olvashato, " (32-bit, baseline, read past the end)"},
-    {true, Ut::legjobb, Utana::olvashato, " (64-bit, read past the end)"},
-    {true, Ut::alap, Utana::olvashato, " (64-bit, baseline, read past the end)"}};
+const std::vector<Forma> formak = [] {
+  std::vector<Forma> ki;
+  for (const Utana u : {Utana::tilos, Utana::olvashato}) {
+    for (const bool hosszu : {false, true}) {
+      for (const vektor::Forma f : futoFormak()) {
+        ki.push_back({hosszu, f, u,
+                      std::string(" (") + (hosszu ? "64" : "32") + "-bit, " + vektor::nev(f) +
+                          (u == Utana::olvashato ? ", read past the end)" : ")")});
+      }
+    }
+  }
+  return ki;
+}();
 
 // The line as the tokenizer gets it: with bytes after it that may be read,
 // a token's bytes, which must not join the line's last token, when the form
@@ -43,7 +46,8 @@ struct Bemenet {
   std::string_view nezet;
 };
 
-template <class Hely> std::vector<std::string> szavakkal(const std::string &sor, Ut ut, Utana u) {
+template <class Hely>
+std::vector<std::string> szavakkal(const std::string &sor, vektor::Forma ut, Utana u) {
   const Bemenet be(sor, u);
   Szavak<Hely> szavak(be.nezet, ut, u);
   std::vector<std::string> ki;
@@ -61,7 +65,7 @@ template <class Hely> std::vector<std::string> szavakkal(const std::string &sor,
 // The same tokens taken as the lap loop takes them: every whole group of
 // four positions in hand, then a refill, then single takes at the end.
 template <class Hely>
-std::vector<std::string> csoportokkal(const std::string &sor, Ut ut, Utana u) {
+std::vector<std::string> csoportokkal(const std::string &sor, vektor::Forma ut, Utana u) {
   const Bemenet be(sor, u);
   Szavak<Hely> szavak(be.nezet, ut, u);
   std::vector<std::string> ki;
@@ -81,12 +85,12 @@ std::vector<std::string> csoportokkal(const std::string &sor, Ut ut, Utana u) {
 }
 
 std::vector<std::string> szavakkal(const std::string &sor, const Forma &f) {
-  return f.hosszu ? szavakkal<std::size_t>(sor, f.ut, f.utana)
-                  : szavakkal<std::uint32_t>(sor, f.ut, f.utana);
+  return f.hosszu ? szavakkal<std::size_t>(sor, f.forma, f.utana)
+                  : szavakkal<std::uint32_t>(sor, f.forma, f.utana);
 }
 std::vector<std::string> csoportokkal(const std::string &sor, const Forma &f) {
-  return f.hosszu ? csoportokkal<std::size_t>(sor, f.ut, f.utana)
-                  : csoportokkal<std::uint32_t>(sor, f.ut, f.utana);
+  return f.hosszu ? csoportokkal<std::size_t>(sor, f.forma, f.utana)
+                  : csoportokkal<std::uint32_t>(sor, f.forma, f.utana);
 }
 
 std::vector<std::string> folyammal(const std::string &sor) {
