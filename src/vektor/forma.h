@@ -18,9 +18,16 @@
 #include "avx2.h"
 #include "sse2.h"
 #include "sse42.h"
+#elif defined(__i386__) && defined(__GNUC__)
+#define KORIDO_VEKTOR_X86_32 1
+#include "sse2.h"
 #elif defined(__aarch64__) && defined(__ARM_NEON)
 #define KORIDO_VEKTOR_NEON 1
 #include "neon.h"
+#elif defined(__arm__) && defined(__GNUC__) && defined(__linux__)
+#define KORIDO_VEKTOR_NEON32 1
+#include "neon32.h"
+#include <sys/auxv.h>
 #endif
 
 namespace vektor {
@@ -34,7 +41,9 @@ inline constexpr Forma formak[] = {
     Forma::sse2,
     Forma::sse42,
     Forma::avx2,
-#elif defined(KORIDO_VEKTOR_NEON)
+#elif defined(KORIDO_VEKTOR_X86_32)
+    Forma::sse2,
+#elif defined(KORIDO_VEKTOR_NEON) || defined(KORIDO_VEKTOR_NEON32)
     Forma::neon,
 #endif
 };
@@ -50,8 +59,15 @@ inline bool fut(Forma f) noexcept {
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
   }
   return f == Forma::hordozhato || f == Forma::sse2;
+#elif defined(KORIDO_VEKTOR_X86_32)
+  return f == Forma::hordozhato || (f == Forma::sse2 && __builtin_cpu_supports("sse2"));
 #elif defined(KORIDO_VEKTOR_NEON)
   return f == Forma::hordozhato || f == Forma::neon;
+#elif defined(KORIDO_VEKTOR_NEON32)
+  // Debian's armhf baseline (ARMv7 with VFPv3-D16) does not promise NEON:
+  // the kernel says whether this board has it.
+  constexpr unsigned long neonBit = 1UL << 12; // HWCAP_NEON
+  return f == Forma::hordozhato || (f == Forma::neon && (getauxval(AT_HWCAP) & neonBit) != 0);
 #else
   return f == Forma::hordozhato;
 #endif
@@ -64,8 +80,12 @@ inline Forma legjobb() noexcept {
     return Forma::avx2;
   }
   return fut(Forma::sse42) ? Forma::sse42 : Forma::sse2;
+#elif defined(KORIDO_VEKTOR_X86_32)
+  return fut(Forma::sse2) ? Forma::sse2 : Forma::hordozhato;
 #elif defined(KORIDO_VEKTOR_NEON)
   return Forma::neon;
+#elif defined(KORIDO_VEKTOR_NEON32)
+  return fut(Forma::neon) ? Forma::neon : Forma::hordozhato;
 #else
   return Forma::hordozhato;
 #endif
@@ -87,9 +107,17 @@ template <class F, class... A> decltype(auto) szerint([[maybe_unused]] Forma for
   if (forma == Forma::sse2) {
     return Sse2::futtat<Sse2>(f, a...);
   }
+#elif defined(KORIDO_VEKTOR_X86_32)
+  if (forma == Forma::sse2) {
+    return Sse2::futtat<Sse2>(f, a...);
+  }
 #elif defined(KORIDO_VEKTOR_NEON)
   if (forma == Forma::neon) {
     return Neon::futtat<Neon>(f, a...);
+  }
+#elif defined(KORIDO_VEKTOR_NEON32)
+  if (forma == Forma::neon) {
+    return Neon32::futtat<Neon32>(f, a...);
   }
 #endif
   return Hordozhato::futtat<Hordozhato>(f, a...);
