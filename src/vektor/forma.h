@@ -24,6 +24,9 @@
 #elif defined(__aarch64__) && defined(__ARM_NEON)
 #define KORIDO_VEKTOR_NEON 1
 #include "neon.h"
+#elif defined(__powerpc64__) && defined(__LITTLE_ENDIAN__) && defined(__POWER8_VECTOR__)
+#define KORIDO_VEKTOR_VSX 1
+#include "vsx.h"
 #elif defined(__arm__) && defined(__GNUC__) && defined(__linux__)
 #define KORIDO_VEKTOR_NEON32 1
 #include "neon32.h"
@@ -32,7 +35,7 @@
 
 namespace vektor {
 
-enum class Forma { hordozhato, sse2, sse42, avx2, neon };
+enum class Forma { hordozhato, sse2, sse42, avx2, neon, vsx };
 
 // Every form this build has, the plainest first.
 inline constexpr Forma formak[] = {
@@ -45,6 +48,8 @@ inline constexpr Forma formak[] = {
     Forma::sse2,
 #elif defined(KORIDO_VEKTOR_NEON) || defined(KORIDO_VEKTOR_NEON32)
     Forma::neon,
+#elif defined(KORIDO_VEKTOR_VSX)
+    Forma::vsx,
 #endif
 };
 
@@ -63,6 +68,8 @@ inline bool fut(Forma f) noexcept {
   return f == Forma::hordozhato || (f == Forma::sse2 && __builtin_cpu_supports("sse2"));
 #elif defined(KORIDO_VEKTOR_NEON)
   return f == Forma::hordozhato || f == Forma::neon;
+#elif defined(KORIDO_VEKTOR_VSX)
+  return f == Forma::hordozhato || f == Forma::vsx;
 #elif defined(KORIDO_VEKTOR_NEON32)
   // Debian's armhf baseline (ARMv7 with VFPv3-D16) does not promise NEON:
   // the kernel says whether this board has it.
@@ -84,6 +91,8 @@ inline Forma legjobb() noexcept {
   return fut(Forma::sse2) ? Forma::sse2 : Forma::hordozhato;
 #elif defined(KORIDO_VEKTOR_NEON)
   return Forma::neon;
+#elif defined(KORIDO_VEKTOR_VSX)
+  return Forma::vsx;
 #elif defined(KORIDO_VEKTOR_NEON32)
   return fut(Forma::neon) ? Forma::neon : Forma::hordozhato;
 #else
@@ -118,6 +127,10 @@ template <class F, class... A> decltype(auto) szerint([[maybe_unused]] Forma for
 #elif defined(KORIDO_VEKTOR_NEON32)
   if (forma == Forma::neon) {
     return Neon32::futtat<Neon32>(f, a...);
+  }
+#elif defined(KORIDO_VEKTOR_VSX)
+  if (forma == Forma::vsx) {
+    return Vsx::futtat<Vsx>(f, a...);
   }
 #endif
   return Hordozhato::futtat<Hordozhato>(f, a...);
