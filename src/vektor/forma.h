@@ -27,6 +27,10 @@
 #elif defined(__powerpc64__) && defined(__LITTLE_ENDIAN__) && defined(__POWER8_VECTOR__)
 #define KORIDO_VEKTOR_VSX 1
 #include "vsx.h"
+#elif defined(__s390x__) && defined(__GNUC__) && defined(__linux__)
+#define KORIDO_VEKTOR_Z 1
+#include "zvektor.h"
+#include <sys/auxv.h>
 #elif defined(__arm__) && defined(__GNUC__) && defined(__linux__)
 #define KORIDO_VEKTOR_NEON32 1
 #include "neon32.h"
@@ -35,7 +39,7 @@
 
 namespace vektor {
 
-enum class Forma { hordozhato, sse2, sse42, avx2, neon, vsx };
+enum class Forma { hordozhato, sse2, sse42, avx2, neon, vsx, z13 };
 
 // Every form this build has, the plainest first.
 inline constexpr Forma formak[] = {
@@ -50,6 +54,8 @@ inline constexpr Forma formak[] = {
     Forma::neon,
 #elif defined(KORIDO_VEKTOR_VSX)
     Forma::vsx,
+#elif defined(KORIDO_VEKTOR_Z)
+    Forma::z13,
 #endif
 };
 
@@ -70,6 +76,9 @@ inline bool fut(Forma f) noexcept {
   return f == Forma::hordozhato || f == Forma::neon;
 #elif defined(KORIDO_VEKTOR_VSX)
   return f == Forma::hordozhato || f == Forma::vsx;
+#elif defined(KORIDO_VEKTOR_Z)
+  constexpr unsigned long vektorBit = 1UL << 11; // HWCAP_S390_VX
+  return f == Forma::hordozhato || (f == Forma::z13 && (getauxval(AT_HWCAP) & vektorBit) != 0);
 #elif defined(KORIDO_VEKTOR_NEON32)
   // Debian's armhf baseline (ARMv7 with VFPv3-D16) does not promise NEON:
   // the kernel says whether this board has it.
@@ -93,6 +102,8 @@ inline Forma legjobb() noexcept {
   return Forma::neon;
 #elif defined(KORIDO_VEKTOR_VSX)
   return Forma::vsx;
+#elif defined(KORIDO_VEKTOR_Z)
+  return fut(Forma::z13) ? Forma::z13 : Forma::hordozhato;
 #elif defined(KORIDO_VEKTOR_NEON32)
   return fut(Forma::neon) ? Forma::neon : Forma::hordozhato;
 #else
@@ -131,6 +142,10 @@ template <class F, class... A> decltype(auto) szerint([[maybe_unused]] Forma for
 #elif defined(KORIDO_VEKTOR_VSX)
   if (forma == Forma::vsx) {
     return Vsx::futtat<Vsx>(f, a...);
+  }
+#elif defined(KORIDO_VEKTOR_Z)
+  if (forma == Forma::z13) {
+    return ZVektor::futtat<ZVektor>(f, a...);
   }
 #endif
   return Hordozhato::futtat<Hordozhato>(f, a...);
