@@ -22,32 +22,17 @@ meret=$(printf '%.0f' "${1:-1e6}")
 formak=${FORMS:-"x86_64 x86_64:Nehalem x86_64:qemu64 aarch64 ppc64el s390x armhf armhf:cortex-r5f i686 i686:pentium2"}
 profil=${PROFILE:-0}
 
-# The triplet and qemu's name of each processor.
-triplet() {
-  case $1 in
-  aarch64) echo aarch64-linux-gnu ;;
-  armhf) echo arm-linux-gnueabihf ;;
-  i686) echo i686-linux-gnu ;;
-  s390x) echo s390x-linux-gnu ;;
-  ppc64el) echo powerpc64le-linux-gnu ;;
-  esac
-}
-qemu() {
-  case $1 in
-  x86_64) echo qemu-x86_64-static ;;
-  aarch64) echo qemu-aarch64-static ;;
-  armhf) echo qemu-arm-static ;;
-  i686) echo qemu-i386-static ;;
-  s390x) echo qemu-s390x-static ;;
-  ppc64el) echo qemu-ppc64le-static ;;
-  esac
-}
+# The cross compilers' triplet and qemu's name of each processor.
+declare -A triplet=([aarch64]=aarch64-linux-gnu [armhf]=arm-linux-gnueabihf [i686]=i686-linux-gnu
+  [s390x]=s390x-linux-gnu [ppc64el]=powerpc64le-linux-gnu)
+declare -A qemu=([x86_64]=x86_64 [aarch64]=aarch64 [armhf]=arm [i686]=i386 [s390x]=s390x
+  [ppc64el]=ppc64le)
 
 # epit PROC: the static Release programs of PROC, in build/utasitasok/PROC.
 epit() {
   local ki=$gyoker/build/utasitasok/$1 lanc=()
   if [[ $1 != x86_64 ]]; then
-    lanc=(-DCMAKE_TOOLCHAIN_FILE="$gyoker/cmake/linux-cross.cmake" -DKORIDO_TRIPLET="$(triplet "$1")")
+    lanc=(-DCMAKE_TOOLCHAIN_FILE="$gyoker/cmake/linux-cross.cmake" -DKORIDO_TRIPLET="${triplet[$1]}")
   fi
   cmake -S "$gyoker" -B "$ki" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORIDO_BENCH=ON \
     -DBUILD_TESTING=OFF -DCMAKE_EXE_LINKER_FLAGS=-static "${lanc[@]}" >/dev/null
@@ -70,7 +55,7 @@ szamol() {
   else
     wc -l <"$fifo" >"$munka/db" &
   fi
-  (cd "$munka/futas" && "$(qemu "$1")" "${cpu[@]}" -singlestep -d nochain,exec -D "$fifo" "$3" \
+  (cd "$munka/futas" && "qemu-${qemu[$1]}-static" "${cpu[@]}" -singlestep -d nochain,exec -D "$fifo" "$3" \
     >"$munka/kimenet")
   wait
   if [[ ${4:-0} != 0 ]]; then

@@ -85,7 +85,7 @@ struct Sse2 : Hordozhato {
   }
   [[gnu::target("sse2")]] static bool sorvegVan(const char *p) noexcept { return sorveg64(p) != 0; }
   [[gnu::target("sse2")]] static std::size_t sorvegElso(const char *p) noexcept {
-    return static_cast<std::size_t>(std::countr_zero(sorveg64(p)));
+    return elsoBit(sorveg64(p)); // a word at a time on 32-bit x86
   }
 
   // The inline form of a lap time of n <= 11 bytes from the 16 readable
