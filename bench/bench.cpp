@@ -1,7 +1,7 @@
 // Bytes per second of the race enumerator against the plain getline +
 // istringstream way, over the same generated realistic race file.
 #include "alap.h"
-#include "enor.h"
+#include "verseny/enor.h"
 #include "generalo.h"
 
 #include <benchmark/benchmark.h>

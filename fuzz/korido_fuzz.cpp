@@ -2,14 +2,14 @@
 // arbitrary bytes as the race file, read through the real reading layer in
 // small blocks, must give exactly the records of the plain reference model,
 // the lap times must order exactly as their bytes do, every fastest-lap
-// search must find the first lap of the smallest time, and the report made
-// with the real analyses must be the model's, byte for byte. Any difference
-// aborts.
-#include "enor.h"
+// search must find the first lap of the smallest time, and the program's
+// report, made by a second pass over the file, must be the model's, byte for
+// byte. Any difference aborts.
 #include "formak.h"
-#include "leggyorsabb.h"
-#include "main.h"
+#include "gyors/leggyorsabb.h"
 #include "referencia.h"
+#include "verseny/enor.h"
+#include "verseny/jelentes.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -82,58 +82,6 @@ private:
 
 int elojel(int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); }
 
-// The report as the program builds it, from the records it hands out: the
-// accelerating drivers at once, the fastest lap kept, the closing line last.
-class Jelento {
-public:
-  // Takes the next record; once the first had no laps, the report has ended
-  // and nothing more counts.
-  void vesz(const F1 &v) {
-    if (ki.allapot != 0) {
-      return;
-    }
-    if (!elso) {
-      if (v.kor.empty()) {
-        ki = {"Ures a fajl!\n", 3};
-        return;
-      }
-      elso = true;
-      leg = {v.nev, v.csapat, {}};
-      legKor = v.kor[0];
-    }
-    if (v.kor.empty()) {
-      return;
-    }
-    if (gyorsulo_e(v.kor)) {
-      ki.kimenet += v.nev + " " + v.csapat + "\n";
-    }
-    const Korido ss = fastestLapTime(v.kor);
-    if (legKor.ido > ss.ido) {
-      legKor = ss;
-      leg.nev = v.nev;
-      leg.csapat = v.csapat;
-    }
-  }
-
-  // The whole report, once every record has been taken.
-  referencia::Jelentes vege() const {
-    if (ki.allapot != 0) {
-      return ki;
-    }
-    referencia::Jelentes j = ki;
-    j.kimenet += "A leggyorsabb mert kor: " + leg.nev + " (" + leg.csapat + ")-e, a " +
-                 std::to_string(legKor.korszam) +
-                 ". korben, ideje:" + std::string(legKor.ido.nezet()) + "\n";
-    return j;
-  }
-
-private:
-  referencia::Jelentes ki;
-  bool elso = false;
-  F1 leg;
-  Korido legKor;
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -145,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   // The reader and the tokenizer in one of the forms this processor runs,
   // picked by the input's length like the block size.
   static const std::vector<vektor::Forma> formak = futoFormak();
-  Enor t(fajl.ut(), blokkMeret(size), rovidSor(size), formak[size / 5 % formak.size()]);
-  Jelento jelento;
+  const vektor::Forma forma = formak[size / 5 % formak.size()];
+  Enor t(fajl.ut(), blokkMeret(size), rovidSor(size), forma);
   std::size_t i = 0;
   t.First();
   while (!t.End()) {
@@ -171,7 +119,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
       }
     }
-    jelento.vesz(v);
     ++i;
     t.Next();
   }
@@ -185,7 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   if (!t.End() || !(t.Current() == vart.vegen)) {
     elteres("a step after the end changed something", i);
   }
-  const referencia::Jelentes kapott = jelento.vege();
+  referencia::Jelentes kapott;
+  Enor masodik(fajl.ut(), blokkMeret(size), rovidSor(size), forma);
+  kapott.allapot = jelentes(masodik, [&](std::string &sor) { kapott.kimenet.append(sor).append(1, '\n'); });
   const referencia::Jelentes jo = referencia::jelent(vart);
   if (kapott.kimenet != jo.kimenet || kapott.allapot != jo.allapot) {
     elteres("report differs from the model", i);

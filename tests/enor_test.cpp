@@ -1,4 +1,4 @@
-#include "enor.h"
+#include "verseny/enor.h"
 #include "referencia.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ using referencia::Felsorolas;
 
 // Read block sizes: tiny ones put every line end, CR LF pair, token and 0x1A
 // across a block boundary somewhere.
-const std::size_t blokkMeretek[] = {1, 2, 3, 7, SzovegFajl::alapBlokk};
+const std::size_t blokkMeretek[] = {1, 2, 3, 7, SzovegFajl::szokasosBlokk};
 
 // A race file in the test's scratch folder, removed at the end.
 class Versenyfajl {
@@ -235,12 +235,12 @@ TEST(SzovegFajl, HandsOutLinesFollowedByReadableBytes) {
   const Versenyfajl fajl(tartalom);
   for (const std::size_t blokk : blokkMeretek) {
     SCOPED_TRACE(blokk);
-    SzovegFajl f(fajl.ut, blokk);
+    SzovegFajl f(fajl.ut, blokk, vektor::valasztott());
     for (const std::string &vart : sorok) {
       std::string_view sor;
       f.sortOlvas(sor);
       const char *const vege = sor.data() + sor.size();
-      for (std::size_t i = 0; i < SzovegFajl::utana; ++i) {
+      for (std::size_t i = 0; i < vektor::olvashato::sorUtan; ++i) {
         volatile char utana = vege[i]; // any value will do
         static_cast<void>(utana);
       }
@@ -265,7 +265,7 @@ TEST(EnorHosszuSor, AssemblesALineLongerThanManyBlocks) {
     sor += ido;
   }
   const Versenyfajl fajl(sor + "\r\nBo Kappa 1 x");
-  for (const std::size_t blokk : {std::size_t{4096}, SzovegFajl::alapBlokk}) {
+  for (const std::size_t blokk : {std::size_t{4096}, SzovegFajl::szokasosBlokk}) {
     const Felsorolas f = bejar(fajl.ut, blokk);
     ASSERT_EQ(f.rekordok.size(), 2U);
     EXPECT_TRUE(f.rekordok[0] == rekord("Ada Lin", "Zeta", kor));
@@ -347,7 +347,7 @@ TEST(EnorReferencia, AgreesWithThePlainModelOnLongLapLines) {
     const Felsorolas vart = referencia::felsorol(tartalom);
     for (const std::size_t rovid : rovidSorok) {
       SCOPED_TRACE("line \"" + lathato(sor) + "\"" + (rovid == 0 ? ", 64-bit positions" : ""));
-      const Felsorolas kapott = bejar(fajl.ut, SzovegFajl::alapBlokk, rovid);
+      const Felsorolas kapott = bejar(fajl.ut, SzovegFajl::szokasosBlokk, rovid);
       ASSERT_EQ(kapott.rekordok, vart.rekordok);
     }
   }

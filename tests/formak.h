@@ -1,7 +1,7 @@
 #ifndef KORIDO_TESTS_FORMAK_H
 #define KORIDO_TESTS_FORMAK_H
 
-#include "vektor/forma.h"
+#include "gyors/vektor/forma.h"
 
 #include <vector>
 

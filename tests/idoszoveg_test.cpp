@@ -1,4 +1,4 @@
-#include "idoszoveg.h"
+#include "verseny/idoszoveg.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST(IdoSzoveg, OrdersAsUnsignedBytesWithPrefixSmaller) {
     EXPECT_EQ(a > b, e.vart > 0);
     EXPECT_EQ(a == b, e.vart == 0);
     EXPECT_EQ(a.nezet(), e.a);
-    EXPECT_EQ(a.size(), e.a.size());
+    EXPECT_EQ(a.nezet().size(), e.a.size());
   }
 }
 
@@ -122,7 +122,7 @@ TEST(IdoSzoveg, BuildsTheSameTimeFromLoadsPastItsEnd) {
       const IdoSzoveg toltott(szoveg, IdoSzoveg::Olvashato16{});
       const IdoSzoveg sima(szoveg);
       EXPECT_EQ(toltott.nezet(), szoveg);
-      EXPECT_EQ(toltott.size(), hossz);
+      EXPECT_EQ(toltott.nezet().size(), hossz);
       EXPECT_EQ(toltott.helyben(), sima.helyben());
       EXPECT_EQ(hasonlit(toltott, sima), 0);
       EXPECT_EQ(toltott, sima);

@@ -1,4 +1,4 @@
-#include "korlista.h"
+#include "verseny/korlista.h"
 
 #include <gtest/gtest.h>
 

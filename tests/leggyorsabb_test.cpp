@@ -1,5 +1,5 @@
 #include "formak.h"
-#include "leggyorsabb.h"
+#include "gyors/leggyorsabb.h"
 #include "referencia.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // the fast enumerator against: text mode applied to the whole input first,
 // then std::getline and std::istringstream >> tokens.
 
-#include "enor.h"
+#include "verseny/enor.h"
 
 #include <cerrno>
 #include <climits>
@@ -49,7 +49,7 @@ template <class Rekord> void sorFelbont(const std::string &ss, Rekord &akt) {
   sst >> akt.nev >> akt.csapat;
   sst >> st;
   while (!sst.fail() && ertek(st) == 0) {
-    akt.nev = akt.nev + " " + akt.csapat;
+    akt.nev.append(" ").append(akt.csapat); // in place: linear in the name's length
     akt.csapat = st;
     sst >> st;
   }

@@ -1,5 +1,5 @@
 #include "formak.h"
-#include "sorvege.h"
+#include "gyors/sorvege.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ std::size_t elso(const std::string &s, std::size_t n) {
 // reported, wherever the search's step meets it.
 struct Puffer {
   Puffer(const std::string &s, std::size_t eltolas, char kobor, std::size_t tavolsag)
-      : tar(eltolas + s.size() + Sorvege::tul, 'a'), p(tar.data() + eltolas) {
+      : tar(eltolas + s.size() + vektor::olvashato::keresUtan, 'a'), p(tar.data() + eltolas) {
     tar.replace(eltolas, s.size(), s);
     tar[eltolas + s.size() + tavolsag] = kobor;
   }
@@ -28,7 +28,7 @@ struct Puffer {
 };
 // Where past the end a stray byte is put: right at it, inside the first
 // word, at word and vector boundaries, and at the far end of the reach.
-constexpr std::size_t tavolsagok[] = {0, 1, 7, 8, 15, 16, 31, 63, 64, 100, Sorvege::tul - 1};
+constexpr std::size_t tavolsagok[] = {0, 1, 7, 8, 15, 16, 31, 63, 64, 100, vektor::olvashato::keresUtan - 1};
 
 TEST(Sorvege, FindsTheFirstLineFeedOrCtrlZ) {
   struct Eset {

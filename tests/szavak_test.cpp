@@ -1,5 +1,5 @@
 #include "formak.h"
-#include "szavak.h"
+#include "gyors/szavak.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ const std::vector<Forma> formak = [] {
 // reads them; with none when it may not (so that a sanitizer sees any read).
 struct Bemenet {
   Bemenet(const std::string &sor, Utana u)
-      : tar(u == Utana::olvashato ? sor + std::string(SzavakAlap::utana, 'x') : sor),
+      : tar(u == Utana::olvashato ? sor + std::string(vektor::olvashato::szavakUtan, 'x') : sor),
         nezet(tar.data(), sor.size()) {}
   std::string tar;
   std::string_view nezet;
@@ -70,8 +70,8 @@ std::vector<std::string> csoportokkal(const std::string &sor, vektor::Forma ut, 
   Szavak<Hely> szavak(be.nezet, ut, u);
   std::vector<std::string> ki;
   do {
-    const Hely *h = szavak.hatarok();
-    const std::size_t k = szavak.kesz() / 4 * 4;
+    const Hely *h = szavak.helyek();
+    const std::size_t k = szavak.kezben() / 4 * 4;
     for (std::size_t i = 0; i < k; i += 2) {
       ki.emplace_back(szavak.resz(h[i], h[i + 1]));
     }

@@ -1,8 +1,8 @@
 #ifndef KORIDO_ENOR_H
 #define KORIDO_ENOR_H
 
-#include "korlista.h"
-#include "szovegfajl.h"
+#include "be_ki/szovegfajl.h"
+#include "verseny/korlista.h"
 
 #include <cstddef>
 #include <string>
@@ -29,10 +29,11 @@ public:
   // `blokk` is the read block size of the file and `rovid` the longest
   // line split in the short form, at most rovidSorIg (small ones of both
   // serve tests).
-  explicit Enor(std::string filenev, std::size_t blokk = SzovegFajl::alapBlokk,
+  // The processor-specific code runs in this run's form, vektor::valasztott().
+  explicit Enor(std::string filenev, std::size_t blokk = SzovegFajl::szokasosBlokk,
                 std::size_t rovid = rovidSorIg);
   // The same with the processor-specific code in form `valasztott` (tests
-  // force each one); the others take the best this processor runs.
+  // force each one).
   Enor(std::string filenev, std::size_t blokk, std::size_t rovid, vektor::Forma valasztott);
 
   // Reads the first record (a later call reads the following one).

@@ -1,7 +1,8 @@
 #ifndef KORIDO_SORVEGE_H
 #define KORIDO_SORVEGE_H
 
-#include "vektor/forma.h"
+#include "gyors/vektor/forma.h"
+#include "gyors/vektor/olvashato.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -12,15 +13,12 @@
 // hang on how well the platform's C library wrote memchr.
 //
 // The search reads whole steps past the end of the bytes it is given, up to
-// `tul` bytes: the caller's buffer must hold them, with values (bytes that
-// nothing has written would do no harm to the answer but are undefined to
-// read). So no call has a loop over single bytes at its end.
+// olvashato::keresUtan bytes: the caller's buffer must hold them, with
+// values (bytes that nothing has written would do no harm to the answer but
+// are undefined to read). So no call has a loop over single bytes at its end.
 struct Sorvege {
-  // The bytes past the end that a search may read.
-  static constexpr std::size_t tul = 128;
-
-  // The search in form `forma` (tests force each one).
-  explicit Sorvege(vektor::Forma valasztott = vektor::legjobb()) noexcept : forma(valasztott) {}
+  // The search in form `valasztott`.
+  explicit Sorvege(vektor::Forma valasztott) noexcept : forma(valasztott) {}
 
   // The offset of the first line feed or 0x1A among the n bytes at p, or n
   // when there is none.
@@ -35,7 +33,7 @@ private:
   // A step of K at a time; a hit past the end (a stray line end of an older
   // block, say) stops the search but is clamped to n.
   template <class K> static std::size_t keresben(const char *p, std::size_t n) noexcept {
-    static_assert(K::sorvegLepes <= tul);
+    static_assert(K::sorvegLepes <= vektor::olvashato::keresUtan);
     for (std::size_t i = 0; i < n; i += K::sorvegLepes) {
       if (K::sorvegVan(p + i)) {
         return std::min(i + K::sorvegElso(p + i), n);

@@ -1,7 +1,8 @@
 #ifndef KORIDO_SZOVEGFAJL_H
 #define KORIDO_SZOVEGFAJL_H
 
-#include "sorvege.h"
+#include "gyors/sorvege.h"
+#include "gyors/vektor/olvashato.h"
 
 #include <cstddef>
 #include <memory>
@@ -19,12 +20,11 @@ class SzovegFajl {
 public:
   // Block size of ordinary reads: large enough that system calls vanish in
   // the cost of the parsing, small enough to stay in the cache.
-  static constexpr std::size_t alapBlokk = std::size_t{1} << 18;
+  static constexpr std::size_t szokasosBlokk = std::size_t{1} << 18;
 
   // Opens `nev` for reading; `blokk` bytes are read at a time (at least 1),
   // and line ends are searched in form `forma`.
-  explicit SzovegFajl(const std::string &nev, std::size_t blokk = alapBlokk,
-                      vektor::Forma forma = vektor::legjobb());
+  SzovegFajl(const std::string &nev, std::size_t blokk, vektor::Forma forma);
   ~SzovegFajl();
   SzovegFajl(const SzovegFajl &) = delete;
   SzovegFajl &operator=(const SzovegFajl &) = delete;
@@ -32,9 +32,9 @@ public:
   // True when the file was opened (and is not a directory).
   bool nyitva() const { return fd >= 0; }
 
-  // Every line handed out is followed by at least this many bytes that may
-  // be read, whatever their values: whole-word loads need no care at its end.
-  static constexpr std::size_t utana = Sorvege::tul;
+  // Every line handed out is followed by at least olvashato::sorUtan bytes
+  // that may be read, whatever their values: whole-word loads need no care
+  // at its end.
 
   // Reads the next line without its line feed into `sor`; the view stays
   // valid until the next call. At the end of the input `sor` is empty.

@@ -1,7 +1,8 @@
 #ifndef KORIDO_SZAVAK_H
 #define KORIDO_SZAVAK_H
 
-#include "vektor/forma.h"
+#include "gyors/vektor/forma.h"
+#include "gyors/vektor/olvashato.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -13,10 +14,9 @@
 
 // What every Szavak shares: the bytes after a line, and whitespace.
 struct SzavakAlap {
-  // Whether the `utana` bytes that follow a line may be read (their values
-  // do not matter): then its last bytes are classified where they lie, not
-  // copied out first.
-  static constexpr std::size_t utana = 64;
+  // Whether the olvashato::szavakUtan bytes that follow a line may be read
+  // (their values do not matter): then its last bytes are classified where
+  // they lie, not copied out first.
   enum class Utana { tilos, olvashato };
 
   // True for the bytes that separate tokens.
@@ -52,15 +52,14 @@ public:
   // The tokens of `sor`, at most `legfeljebb` bytes, which must outlive this
   // object (with the bytes after it, when they may be read), classified in
   // form `valasztott`.
-  explicit Szavak(std::string_view sor, vektor::Forma valasztott = vektor::legjobb(),
-                  Utana u = Utana::tilos) noexcept
+  explicit Szavak(std::string_view sor, vektor::Forma valasztott, Utana u = Utana::tilos) noexcept
       : eleje(sor.data()), n(sor.size()), forma(valasztott), utanaOlvashato(u == Utana::olvashato) {
     utantolt();
   }
 
   // The next token into `cel`; false (and `cel` unchanged) when none is left.
   bool vesz(std::string_view &cel) noexcept {
-    while (kesz() < 2) {
+    while (kezben() < 2) {
       if (!utantolt()) {
         return false;
       }
@@ -75,12 +74,13 @@ public:
   void visszaad() noexcept { olvasott -= 2; }
 
   // The positions in hand, not yet taken: token i in hand runs from
-  // hatarok()[2i] up to hatarok()[2i + 1]; an odd last one is a token whose
+  // helyek()[2i] up to helyek()[2i + 1]; an odd last one is a token whose
   // end is not classified yet.
-  const Hely *hatarok() const noexcept { return hely + olvasott; }
-  std::size_t kesz() const noexcept { return db - olvasott; }
+  const Hely *helyek() const noexcept { return hely + olvasott; }
+  // How many positions are in hand.
+  std::size_t kezben() const noexcept { return db - olvasott; }
   // Takes the first `k` positions in hand.
-  void elhasznal(std::size_t k) noexcept { olvasott += std::min(k, kesz()); }
+  void elhasznal(std::size_t k) noexcept { olvasott += std::min(k, kezben()); }
   // The bytes of the line from position `a` up to `b`.
   std::string_view resz(std::size_t a, std::size_t b) const noexcept { return {eleje + a, b - a}; }
 
@@ -88,7 +88,7 @@ public:
   // whole line had been classified already (or the positions in hand fill
   // the buffer: take them first).
   bool utantolt() noexcept {
-    const std::size_t maradt = kesz();
+    const std::size_t maradt = kezben();
     if (lezarva || maradt > megtartva) {
       return false;
     }
@@ -165,7 +165,7 @@ private:
   template <class K>
   [[gnu::always_inline]] static Maszk maszk(std::size_t kezdet, std::uint64_t elozoUres,
                                             const char *eleje) noexcept {
-    return hatarok(K::ures64(eleje + kezdet), elozoUres);
+    return hatarMaszk(K::ures64(eleje + kezdet), elozoUres);
   }
 
   // The same for the last 1 to 63 bytes of the line, which end at n; bytes
@@ -175,24 +175,25 @@ private:
                                               const char *eleje, std::size_t n,
                                               bool olvashato) noexcept {
     const std::size_t maradt = n - kezdet;
+    static_assert(darab <= vektor::olvashato::szavakUtan);
     if (olvashato) {
-      return hatarok(K::ures64(eleje + kezdet) | ~std::uint64_t{0} << maradt, elozoUres);
+      return hatarMaszk(K::ures64(eleje + kezdet) | ~std::uint64_t{0} << maradt, elozoUres);
     }
     char tartalek[darab];
     std::memset(tartalek, ' ', darab);
     std::memcpy(tartalek, eleje + kezdet, maradt);
-    return hatarok(K::ures64(tartalek), elozoUres);
+    return hatarMaszk(K::ures64(tartalek), elozoUres);
   }
 
   // The boundaries of a 64-byte step whose whitespace is `ures64`.
-  static Maszk hatarok(std::uint64_t ures64, std::uint64_t elozoUres) noexcept {
+  static Maszk hatarMaszk(std::uint64_t ures64, std::uint64_t elozoUres) noexcept {
     return {ures64 ^ ((ures64 << 1) | elozoUres), ures64 >> 63};
   }
 
   const char *eleje;
   std::size_t n;
   vektor::Forma forma;         // the form of the walk
-  bool utanaOlvashato;         // the `utana` bytes after the line may be read
+  bool utanaOlvashato;         // the szavakUtan bytes after the line may be read
   std::size_t kovetkezo = 0;   // first byte not yet classified
   std::uint64_t elozoUres = 1; // the byte before it is whitespace (or none)
   bool lezarva = false;        // the whole line is classified

@@ -1,5 +1,5 @@
 // The operating-system services on Windows.
-#include "rendszer.h"
+#include "be_ki/rendszer.h"
 
 #include <climits>
 #include <fcntl.h>

@@ -1,7 +1,7 @@
 #ifndef KORIDO_KORLISTA_H
 #define KORIDO_KORLISTA_H
 
-#include "idoszoveg.h"
+#include "verseny/idoszoveg.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -80,7 +80,6 @@ public:
   bool empty() const noexcept { return db == 0; }
   std::size_t capacity() const noexcept { return kap; }
   const Korido &operator[](std::size_t i) const noexcept { return tar[i]; }
-  const Korido &front() const noexcept { return tar[0]; }
   const Korido &back() const noexcept { return tar[db - 1]; }
   const Korido *begin() const noexcept { return tar; }
   const Korido *end() const noexcept { return tar + db; }

@@ -1,5 +1,5 @@
 // The operating-system services on POSIX systems.
-#include "rendszer.h"
+#include "be_ki/rendszer.h"
 
 #include <cerrno>
 #include <cstdlib>

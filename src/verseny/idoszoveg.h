@@ -11,8 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "vektor/alap.h"
-#include "vektor/tablak.h"
+#include "gyors/vektor/elrendezes.h"
+#include "gyors/vektor/forma.h"
+#include "gyors/vektor/olvashato.h"
 
 // A lap time: text of any length, kept exactly as written, in 12 bytes, so
 // that a lap is 16 bytes and a race's laps make small blocks. Times of up to
@@ -23,7 +24,7 @@
 class IdoSzoveg {
 public:
   // The longest time kept inline.
-  static constexpr std::size_t belso = 11;
+  static constexpr std::size_t belso = vektor::elrendezes::idoBelso;
 
   // The empty time.
   IdoSzoveg() noexcept : t{} {}
@@ -34,6 +35,7 @@ public:
   // Says of a text that the 16 bytes from its start may be read, even past
   // its end: the parser knows it of most times in a line.
   struct Olvashato16 {};
+  static_assert(vektor::olvashato::idoUtan == 16);
   // A copy of `s`, which may be read 16 bytes from its start.
   IdoSzoveg(std::string_view s, Olvashato16 /*olvashato*/) {
     if constexpr (std::endian::native == std::endian::little) {
@@ -81,7 +83,6 @@ public:
     }
     return {mutato() + sizeof(std::size_t), meret()};
   }
-  std::size_t size() const noexcept { return helyben() ? t[hosszHely] : meret(); }
   // True when the time lives inline: then it is nothing but its 12 bytes.
   bool helyben() const noexcept { return t[hosszHely] != hosszu; }
   // The first eight bytes of the text (zero beyond its end) as a number in
@@ -125,11 +126,10 @@ public:
   }
 
 private:
-  // Layout, inline: bytes 0..10 are the text (zero beyond its end) and byte
-  // 11 its length. On the heap: bytes 0..7 point to a block holding the size
-  // and then the text, bytes 8..10 are zero and byte 11 is `hosszu`.
-  static constexpr std::size_t hosszHely = 11;
-  static constexpr unsigned char hosszu = 0xFF;
+  // The layout is elrendezes.h's; on the heap, the block holds the size and
+  // then the text.
+  static constexpr std::size_t hosszHely = vektor::elrendezes::hosszHely;
+  static constexpr unsigned char hosszu = vektor::elrendezes::hosszu;
   static_assert(sizeof(char *) <= 8, "the pointer must fit in bytes 0..7");
 
   // Eight or four bytes as they lie in memory.
@@ -230,7 +230,6 @@ private:
   // has it, one load masked by the length and given its length byte, with
   // no branch on it.
   template <class K = vektor::Alap> void maszkoltTolt(const char *s, std::size_t n) noexcept {
-    static_assert(vektor::tablak::idoBelso == belso && hosszHely == belso);
     if constexpr (requires(unsigned char *c, const char *p) { K::idoTolt(c, p, 0); }) {
       K::idoTolt(t, s, n);
     } else {
@@ -244,7 +243,7 @@ private:
     }
   }
 
-  unsigned char t[12];
+  unsigned char t[vektor::elrendezes::idoMeret];
 };
 
 #endif

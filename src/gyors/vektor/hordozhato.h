@@ -1,6 +1,8 @@
 #ifndef KORIDO_VEKTOR_HORDOZHATO_H
 #define KORIDO_VEKTOR_HORDOZHATO_H
 
+#include "tablak.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -9,17 +11,20 @@
 
 namespace vektor {
 
-// The primitives of every form, in plain C++ for any processor: the
-// fallback wherever no vector form is chosen, and the base the vector forms
-// build on (each replaces what it does better).
+// The portable form, in plain C++ for any processor: the fallback wherever
+// no vector form runs. It has no vector vocabulary, so it writes each step
+// of the algorithms itself, a machine word at a time.
 struct Hordozhato {
   static constexpr const char *nev = "portable";
+  static constexpr bool van = true;     // every build has it
+  static constexpr bool alapban = true; // every processor runs it
+  static bool fut() noexcept { return true; }
 
-  // Runs f's algorithm for kernel K on the arguments `a` in one function of
+  // Runs f's algorithm for steps L on the arguments `a` in one function of
   // its own, with everything it calls inlined: a form that needs
-  // instructions beyond the build's baseline allows them here (its own
-  // futtat names them), so the algorithm above is written once. The
-  // arguments come by value, in registers, not through a closure in memory.
+  // instructions beyond the build's baseline allows them in its own futtat,
+  // so the algorithm is written once. The arguments come by value, in
+  // registers, not through a closure in memory.
   template <class K, class F, class... A>
   [[gnu::noinline, gnu::flatten]] static decltype(auto) futtat(F f, A... a) {
     return f.template operator()<K>(a...);
@@ -96,9 +101,7 @@ struct Hordozhato {
   // w ^ pattern is zero where w has the pattern's byte.
   static constexpr std::size_t sorvegLepes = sizeof(Szo);
   static Szo sorvegSzo(const char *p) noexcept {
-    // Line feed (0x0A) and 0x1A differ only in bit 4: cleared, one compare
-    // finds both.
-    return nullaBajtok((szoTolt(p) & (egyek * 0xEF)) ^ (egyek * '\n'));
+    return nullaBajtok((szoTolt(p) & (egyek * tablak::sorvegMaszk)) ^ (egyek * '\n'));
   }
   static bool sorvegVan(const char *p) noexcept { return sorvegSzo(p) != 0; }
   static std::size_t sorvegElso(const char *p) noexcept {

@@ -1,8 +1,9 @@
 #ifndef KORIDO_LEGGYORSABB_H
 #define KORIDO_LEGGYORSABB_H
 
-#include "korlista.h"
-#include "vektor/forma.h"
+#include "gyors/vektor/elrendezes.h"
+#include "gyors/vektor/forma.h"
+#include "verseny/korlista.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,8 +14,8 @@
 // plain search keeps the best lap at hand and looks closer only at laps that
 // may beat it, and decides whatever the step leaves open.
 struct Leggyorsabb {
-  // The search in form `valasztott` (tests force each one).
-  explicit Leggyorsabb(vektor::Forma valasztott = vektor::legjobb()) noexcept : forma(valasztott) {}
+  // The search in form `valasztott`.
+  explicit Leggyorsabb(vektor::Forma valasztott) noexcept : forma(valasztott) {}
 
   // The first lap of [b, e) with the smallest time; b != e, and every time
   // inline.
@@ -29,8 +30,12 @@ private:
   vektor::Forma forma;
 
   template <class K> static const Korido *keresben(const Korido *b, const Korido *e) noexcept {
-    if constexpr (requires(const Korido *p) { K::leggyorsabb(p, p); }) {
-      if (const std::ptrdiff_t i = K::leggyorsabb(b, e); i >= 0) {
+    if constexpr (requires(const unsigned char *p) { K::leggyorsabb(p, 0); }) {
+      // The step reads the laps as the bytes they are.
+      static_assert(sizeof(Korido) == vektor::elrendezes::korMeret &&
+                    offsetof(Korido, ido) == vektor::elrendezes::idoHely);
+      const auto *const bajtok = reinterpret_cast<const unsigned char *>(b);
+      if (const std::ptrdiff_t i = K::leggyorsabb(bajtok, static_cast<std::size_t>(e - b)); i >= 0) {
         return b + i;
       }
     }

@@ -1,7 +1,7 @@
-#include "szovegfajl.h"
+#include "be_ki/szovegfajl.h"
 
-#include "kimenet.h"
-#include "rendszer.h"
+#include "be_ki/kimenet.h"
+#include "be_ki/rendszer.h"
 
 #include <cstring>
 #include <new>
@@ -26,7 +26,7 @@ SzovegFajl::SzovegFajl(const std::string &nev, std::size_t blokkMeret, vektor::F
     : meret(blokkMeret == 0 ? 1 : blokkMeret), kereso(forma) {
   // Page-aligned, so that the kernel copies into it at full speed, with room
   // past the block for the line-end search's whole-word reads.
-  const std::size_t foglalt = (meret + Sorvege::tul + lap - 1) / lap * lap;
+  const std::size_t foglalt = (meret + vektor::olvashato::sorUtan + lap - 1) / lap * lap;
   blokk.reset(rendszer::blokkFoglal(lap, foglalt));
   if (!blokk) {
     throw std::bad_alloc();
@@ -55,7 +55,7 @@ bool SzovegFajl::tolt() {
     // After a short read the searches' whole-word loads go past the data:
     // they must find bytes with values there, not memory nothing has written
     // (past a full block the padding is zeroed once, above).
-    std::memset(blokk.get() + hossz, 0, utana);
+    std::memset(blokk.get() + hossz, 0, vektor::olvashato::sorUtan);
   }
   if (hossz == 0) {
     kimerult = true;
@@ -97,7 +97,7 @@ void SzovegFajl::sortOlvas(std::string_view &sor) {
   }
   // The bytes that may be read after the line, past its end.
   const std::size_t n = osszerakott.size();
-  osszerakott.append(utana, '\0');
+  osszerakott.append(vektor::olvashato::sorUtan, '\0');
   sor = std::string_view(osszerakott.data(), n);
   if (sorvege) {
     sor = crNelkul(sor);

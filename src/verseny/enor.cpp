@@ -1,7 +1,8 @@
-#include "enor.h"
+#include "verseny/enor.h"
 
-#include "kimenet.h"
-#include "szavak.h"
+#include "be_ki/kimenet.h"
+#include "gyors/szavak.h"
+#include "gyors/vektor/olvashato.h"
 
 #include <algorithm>
 #include <array>
@@ -91,24 +92,24 @@ inline std::uint8_t egyszeruKorszam(std::uint16_t elso2) {
 // time, a number and its time, so one capacity check serves them all and
 // each lap is built straight into the list's storage.
 template <class Hely> [[gnu::noinline]] void korokFelbont(Szavak<Hely> &szavak, KorLista &kor) {
-  const char *const alap = szavak.resz(0, 0).data();
+  const char *const sorEleje = szavak.resz(0, 0).data();
   do {
-    const Hely *const h = szavak.hatarok();
-    const std::size_t csoport = szavak.kesz() / 4;
-    std::size_t kesz = 0; // laps done
-    while (kesz < csoport) {
+    const Hely *const h = szavak.helyek();
+    const std::size_t csoport = szavak.kezben() / 4;
+    std::size_t megvan = 0; // laps done
+    while (megvan < csoport) {
       // Laps of the common shape: a number of one or two digits and a time
       // short enough to live inline, copied with whole loads (the line is
       // followed by readable bytes).
-      const Hely *q = h + 4 * kesz;
-      kesz += kor.hozzafuzLegfeljebb(csoport - kesz, [&](Korido *cel, Korido *const vege) {
+      const Hely *q = h + 4 * megvan;
+      megvan += kor.hozzafuzLegfeljebb(csoport - megvan, [&](Korido *cel, Korido *const vege) {
         for (; cel != vege; ++cel, q += 4) {
           const std::size_t szamHossz = std::size_t{q[1]} - q[0];
           if (szamHossz > 2) [[unlikely]] {
             break;
           }
           std::uint16_t elso2 = 0;
-          std::memcpy(&elso2, alap + q[0], 2);
+          std::memcpy(&elso2, sorEleje + q[0], 2);
           const std::uint8_t szam = egyszeruKorszam(elso2);
           if (szam == nincs) [[unlikely]] {
             break;
@@ -117,16 +118,16 @@ template <class Hely> [[gnu::noinline]] void korokFelbont(Szavak<Hely> &szavak, 
           if (idoHossz > IdoSzoveg::belso) [[unlikely]] {
             break;
           }
-          std::construct_at(cel, szam, std::string_view(alap + q[2], idoHossz),
+          std::construct_at(cel, szam, std::string_view(sorEleje + q[2], idoHossz),
                             IdoSzoveg::Olvashato16{});
         }
         return cel;
       });
       // Any other lap, the general way.
-      if (kesz < csoport) {
-        const Hely *const p = h + 4 * kesz;
+      if (megvan < csoport) {
+        const Hely *const p = h + 4 * megvan;
         kor.emplace_back(egeszErtek(szavak.resz(p[0], p[1])), szavak.resz(p[2], p[3]));
-        ++kesz;
+        ++megvan;
       }
     }
     szavak.elhasznal(4 * csoport);
@@ -182,11 +183,12 @@ template <class Hely> void sorFelbont(std::string_view sor, F1 &akt, vektor::For
 static_assert(Enor::rovidSorIg == Szavak<std::uint32_t>::legfeljebb);
 // The reader's lines may be read past their end as far as the tokenizer and
 // the lap loop's 16-byte loads of a time go.
-static_assert(SzovegFajl::utana >= SzavakAlap::utana && SzovegFajl::utana >= 16);
+static_assert(vektor::olvashato::sorUtan >= vektor::olvashato::szavakUtan &&
+              vektor::olvashato::sorUtan >= vektor::olvashato::idoUtan);
 
 // The name is taken by value as the interface has it; one copy per run.
 Enor::Enor(std::string filenev, std::size_t blokk, std::size_t rovid)
-    : Enor(std::move(filenev), blokk, rovid, vektor::legjobb()) {}
+    : Enor(std::move(filenev), blokk, rovid, vektor::valasztott()) {}
 
 Enor::Enor(std::string filenev, std::size_t blokk, // NOLINT(performance-unnecessary-value-param)
            std::size_t rovid, vektor::Forma valasztott)

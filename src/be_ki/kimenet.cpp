@@ -1,6 +1,6 @@
-#include "kimenet.h"
+#include "be_ki/kimenet.h"
 
-#include "rendszer.h"
+#include "be_ki/rendszer.h"
 
 #include <cstdlib>
 

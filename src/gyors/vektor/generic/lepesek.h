@@ -1,0 +1,175 @@
+#ifndef KORIDO_VEKTOR_GENERIC_LEPESEK_H
+#define KORIDO_VEKTOR_GENERIC_LEPESEK_H
+
+#include "../tablak.h"
+#include "leggyorsabb.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+// The steps of the algorithms, written once over the vocabulary of a vector
+// kernel K: the whitespace mask of 64 bytes, the line-end search's step, a
+// mask's bits turned into positions, and the masked load of a time. A kernel
+// names its vector type V of `szel` bytes and gives, on it:
+//
+//   tolt(p)          the `szel` bytes at p        ismet(c)      c in every byte
+//   egyenlo(a, b)    all ones where a == b        es, vagy      and, or
+//   kivon(a, b)      a - b, byte by byte          legfeljebb(a, b)  a <= b unsigned
+//   maszk(v...)      bit i set where byte i of the 64 / szel compares is
+//   barmely(v)       true when any byte of v is set
+//   nyolcIr<Hely>(o, offsetek, kezdet)  the eight offset bytes, plus kezdet,
+//                    stored widened as positions at o
+//   sorvegLepes      the line-end search's step, 64 or 128 bytes
+//
+// and where it has them, each taken when present:
+//
+//   tabla(t), also4Kereses(tabla, v)  a 16-byte table looked up by each
+//                    byte's low four bits (a byte from 0x80 may give 0)
+//   maszkBajtok(m), bajt<S>(b)  a 64-bit mask moved to a vector register
+//                    once, its byte S taken out in one instruction
+//   igazitva(p), ir12(t, v)  the 16 bytes at an aligned p; the first 12
+//                    bytes of a 16-byte v stored at t
+//
+// Helpers here use builtins only, nothing from the standard library: on IBM Z
+// this code is built for the vector facility, and there GCC inlines no
+// function built for the baseline into it.
+
+namespace vektor::generic {
+
+// The place of the lowest set bit of m != 0: a word at a time on a 32-bit
+// processor, where a 64-bit scan is a library call.
+[[gnu::always_inline]] inline std::size_t elsoBit(std::uint64_t m) noexcept {
+  if constexpr (sizeof(void *) < 8) {
+    const auto also = static_cast<std::uint32_t>(m);
+    return also != 0 ? static_cast<std::size_t>(__builtin_ctz(also))
+                     : 32 + static_cast<std::size_t>(__builtin_ctz(static_cast<std::uint32_t>(m >> 32)));
+  } else {
+    return static_cast<std::size_t>(__builtin_ctzll(m));
+  }
+}
+
+template <class K> struct Lepesek {
+  using V = typename K::V;
+  static constexpr const char *nev = K::nev;
+  static constexpr std::size_t sorvegLepes = K::sorvegLepes;
+  static_assert(64 % K::szel == 0 && sorvegLepes % 64 == 0);
+
+  // All ones on the bytes of v that separate tokens: space, tab, line feed,
+  // vertical tab, form feed, carriage return.
+  [[gnu::always_inline]] static V ures(V v) noexcept {
+    if constexpr (requires { K::also4Kereses(v, v); }) {
+      // A byte is whitespace exactly when it equals the table's entry for
+      // its low four bits.
+      return K::egyenlo(K::also4Kereses(K::tabla(tablak::uresek), v), v);
+    } else {
+      // A space, or c - '\t' <= 4 as unsigned bytes.
+      const V vezerlo = K::legfeljebb(K::kivon(v, K::ismet('\t')), K::ismet(4));
+      return K::vagy(K::egyenlo(v, K::ismet(' ')), vezerlo);
+    }
+  }
+
+  // All ones on the bytes of v that end a line: a line feed or 0x1A.
+  [[gnu::always_inline]] static V sorveg(V v) noexcept {
+    return K::egyenlo(K::es(v, K::ismet(tablak::sorvegMaszk)), K::ismet('\n'));
+  }
+
+  // The mask of whitespace or of line ends over the 64 bytes at p.
+  enum class Jel { ures, sorveg };
+  template <Jel J> [[gnu::always_inline]] static std::uint64_t maszk64(const char *p) noexcept {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
+      if constexpr (J == Jel::ures) {
+        return K::maszk(ures(K::tolt(p + I * K::szel))...);
+      } else {
+        return K::maszk(sorveg(K::tolt(p + I * K::szel))...);
+      }
+    }(std::make_index_sequence<64 / K::szel>{});
+  }
+
+  // Bit i set when byte p[i] of the 64 at p is whitespace.
+  static std::uint64_t ures64(const char *p) noexcept {
+    return maszk64<Jel::ures>(p);
+  }
+
+  // Whether the sorvegLepes bytes at p hold a line end: their compares
+  // joined, one test for the step.
+  static bool sorvegVan(const char *p) noexcept {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
+      V van = sorveg(K::tolt(p));
+      ((van = K::vagy(van, sorveg(K::tolt(p + (I + 1) * K::szel)))), ...);
+      return K::barmely(van);
+    }(std::make_index_sequence<sorvegLepes / K::szel - 1>{});
+  }
+  // Where the first line end of a step that has one is.
+  static std::size_t sorvegElso(const char *p) noexcept {
+    const std::uint64_t elso = maszk64<Jel::sorveg>(p);
+    if constexpr (sorvegLepes == 64) {
+      return elsoBit(elso);
+    } else {
+      static_assert(sorvegLepes == 128);
+      if (elso != 0) {
+        return elsoBit(elso);
+      }
+      return 64 + elsoBit(maszk64<Jel::sorveg>(p + 64));
+    }
+  }
+
+  // Writes the position of every set bit of `m` (bit i: position kezdet + i)
+  // to `o`, in order, and returns their count. Each byte of the mask looks
+  // up the offsets of its set bits, which are stored eight at a time, with
+  // no branch on where its bits are: the stores past a byte's last bit stay
+  // below o + 64 and are overwritten by the next byte's.
+  template <class Hely>
+  static std::size_t lapit(Hely *o, std::size_t kezdet, std::uint64_t m) noexcept {
+    if constexpr (sizeof(Hely) == 4 && requires { K::maszkBajtok(m); }) {
+      const auto bajtok = K::maszkBajtok(m);
+      std::size_t d = 0;
+      [&]<unsigned... S>(std::integer_sequence<unsigned, S...>) __attribute__((always_inline)) {
+        ((d += nyolc<S>(o + d, kezdet, K::template bajt<S>(bajtok))), ...);
+      }(std::make_integer_sequence<unsigned, 8>{});
+      return d;
+    } else {
+      Hely *p = o;
+      for (unsigned s = 0; s < 8; ++s) {
+        p += nyolc(s, p, kezdet, static_cast<unsigned>(m >> (8 * s)) & 0xFFU);
+      }
+      return static_cast<std::size_t>(p - o);
+    }
+  }
+
+  // The inline form of a lap time of n <= idoBelso bytes from the 16
+  // readable bytes at s: one load, masked by the length and given its length
+  // byte, with no branch on it. Writes the 12 bytes at t.
+  static void idoTolt(unsigned char *t, const char *s, std::size_t n) noexcept
+    requires requires(V v) { K::ir12(t, v); }
+  {
+    const tablak::IdoSor &sor = tablak::idoSorok.t[n];
+    K::ir12(t, K::vagy(K::es(K::tolt(s), K::igazitva(sor.maszk)), K::igazitva(sor.hossz)));
+  }
+
+  // The fastest-lap step over n laps at b, where K has four 64-bit lanes
+  // (see leggyorsabb.h): the index of the first fastest lap, or -1 when the
+  // plain search must decide.
+  static std::ptrdiff_t leggyorsabb(const unsigned char *b, std::size_t n) noexcept
+    requires requires { typename K::L; }
+  {
+    return Leggyorsabb<K>::keres(b, n);
+  }
+
+private:
+  // The positions of the bits of byte `b`, byte s of a mask, to o; their count.
+  template <unsigned S, class Hely>
+  [[gnu::always_inline]] static std::size_t nyolc(Hely *o, std::size_t kezdet, unsigned b) noexcept {
+    return nyolc(S, o, kezdet, b);
+  }
+  template <class Hely>
+  [[gnu::always_inline]] static std::size_t nyolc(unsigned s, Hely *o, std::size_t kezdet,
+                                                  unsigned b) noexcept {
+    K::template nyolcIr<Hely>(o, tablak::offsetek.t[s][b], kezdet);
+    return tablak::darabok.t[b];
+  }
+};
+
+} // namespace vektor::generic
+
+#endif

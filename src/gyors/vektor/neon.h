@@ -1,0 +1,89 @@
+#ifndef KORIDO_VEKTOR_NEON_H
+#define KORIDO_VEKTOR_NEON_H
+
+#include "tablak.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// 64-bit ARM, whose every processor has NEON: 16-byte compares and table
+// lookups. NEON has no movemask: a 64-byte step's compares become one
+// 64-bit mask by masking each byte to its bit and adding neighbours pairwise.
+#if defined(__aarch64__) && defined(__ARM_NEON)
+#include <arm_neon.h>
+#include <cstring>
+
+namespace vektor {
+
+struct Neon {
+  static constexpr const char *nev = "neon";
+  static constexpr bool van = true;
+  static constexpr bool alapban = true;
+  static bool fut() noexcept { return true; }
+
+  template <class K, class F, class... A>
+  [[gnu::noinline, gnu::flatten]] static decltype(auto) futtat(F f, A... a) {
+    return f.template operator()<K>(a...);
+  }
+
+  using V = uint8x16_t;
+  static constexpr std::size_t szel = 16;
+  static constexpr std::size_t sorvegLepes = 64;
+
+  static V tolt(const void *p) noexcept { return vld1q_u8(static_cast<const std::uint8_t *>(p)); }
+  static V igazitva(const void *p) noexcept { return tolt(p); }
+  static V ismet(unsigned char c) noexcept { return vdupq_n_u8(c); }
+  static V egyenlo(V a, V b) noexcept { return vceqq_u8(a, b); }
+  static V es(V a, V b) noexcept { return vandq_u8(a, b); }
+  static V vagy(V a, V b) noexcept { return vorrq_u8(a, b); }
+  static V tabla(const tablak::Uresek &t) noexcept { return tolt(t.t); }
+  static V also4Kereses(V t, V v) noexcept { return vqtbl1q_u8(t, vandq_u8(v, vdupq_n_u8(0x0F))); }
+  // The test of a step: one across-vector maximum.
+  static bool barmely(V v) noexcept { return vmaxvq_u8(v) != 0; }
+
+  static std::uint64_t maszk(V a, V b, V c, V d) noexcept {
+    const V bitek = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
+    V s0 = vpaddq_u8(vandq_u8(a, bitek), vandq_u8(b, bitek));
+    const V s1 = vpaddq_u8(vandq_u8(c, bitek), vandq_u8(d, bitek));
+    s0 = vpaddq_u8(s0, s1);
+    s0 = vpaddq_u8(s0, s0);
+    return vgetq_lane_u64(vreinterpretq_u64_u8(s0), 0);
+  }
+
+  // Eight offsets widened, plus kezdet, stored as positions.
+  template <class Hely>
+  [[gnu::always_inline]] static void nyolcIr(Hely *o, const std::uint64_t &offsetek,
+                                             std::size_t kezdet) noexcept {
+    const uint16x8_t egyek = vmovl_u8(vcreate_u8(offsetek));
+    if constexpr (sizeof(Hely) == 4) {
+      const uint32x4_t alap = vdupq_n_u32(static_cast<std::uint32_t>(kezdet));
+      vst1q_u32_x2(o, {vaddw_u16(alap, vget_low_u16(egyek)), vaddw_high_u16(alap, egyek)});
+    } else {
+      const uint64x2_t alap = vdupq_n_u64(kezdet);
+      const uint32x4_t also = vmovl_u16(vget_low_u16(egyek));
+      const uint32x4_t felso = vmovl_high_u16(egyek);
+      auto *const q = reinterpret_cast<std::uint64_t *>(o);
+      vst1q_u64_x2(q, {vaddw_u32(alap, vget_low_u32(also)), vaddw_high_u32(alap, also)});
+      vst1q_u64_x2(q + 4, {vaddw_u32(alap, vget_low_u32(felso)), vaddw_high_u32(alap, felso)});
+    }
+  }
+
+  static void ir12(unsigned char *t, V v) noexcept {
+    vst1_u8(t, vget_low_u8(v));
+    const std::uint32_t w = vgetq_lane_u32(vreinterpretq_u32_u8(v), 2);
+    std::memcpy(t + 8, &w, 4);
+  }
+};
+
+} // namespace vektor
+
+#else
+namespace vektor {
+struct Neon {
+  static constexpr const char *nev = "neon";
+  static constexpr bool van = false;
+};
+} // namespace vektor
+#endif
+
+#endif

@@ -1,0 +1,95 @@
+#ifndef KORIDO_VEKTOR_NEON32_H
+#define KORIDO_VEKTOR_NEON32_H
+
+#include "tablak.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// 32-bit ARM with NEON (ARMv7 boards from the Raspberry Pi 2 on), picked at
+// run time: Debian's armhf baseline (VFPv3-D16) does not promise it, and the
+// kernel says whether the board has it. Only a hard-float build can have
+// it: the NEON registers are floating-point ones, which a soft-float ABI
+// (armel) may not use.
+#if defined(__arm__) && defined(__ARM_FP) && defined(__linux__) && !defined(__aarch64__)
+// The intrinsics are declared for NEON even where the baseline lacks it;
+// only futtat's code uses them.
+#pragma GCC push_options
+#pragma GCC target("fpu=neon")
+#include <arm_neon.h>
+#pragma GCC pop_options
+#include <sys/auxv.h>
+
+namespace vektor {
+
+struct Neon32 {
+  static constexpr const char *nev = "neon32";
+  static constexpr bool van = true;
+  static constexpr bool alapban = false;
+  static bool fut() noexcept {
+    constexpr unsigned long neonBit = 1UL << 12; // HWCAP_NEON
+    return (getauxval(AT_HWCAP) & neonBit) != 0;
+  }
+
+  template <class K, class F, class... A>
+  [[gnu::noinline, gnu::flatten, gnu::target("fpu=neon")]] static decltype(auto) futtat(F f,
+                                                                                        A... a) {
+    return f.template operator()<K>(a...);
+  }
+
+  using V = uint8x16_t;
+  static constexpr std::size_t szel = 16;
+  static constexpr std::size_t sorvegLepes = 64;
+
+  [[gnu::target("fpu=neon")]] static V tolt(const void *p) noexcept {
+    return vld1q_u8(static_cast<const std::uint8_t *>(p));
+  }
+  [[gnu::target("fpu=neon")]] static V ismet(unsigned char c) noexcept { return vdupq_n_u8(c); }
+  [[gnu::target("fpu=neon")]] static V egyenlo(V a, V b) noexcept { return vceqq_u8(a, b); }
+  [[gnu::target("fpu=neon")]] static V es(V a, V b) noexcept { return vandq_u8(a, b); }
+  [[gnu::target("fpu=neon")]] static V vagy(V a, V b) noexcept { return vorrq_u8(a, b); }
+  [[gnu::target("fpu=neon")]] static V kivon(V a, V b) noexcept { return vsubq_u8(a, b); }
+  [[gnu::target("fpu=neon")]] static V legfeljebb(V a, V b) noexcept { return vcleq_u8(a, b); }
+  [[gnu::target("fpu=neon")]] static bool barmely(V v) noexcept {
+    const uint32x2_t fel = vreinterpret_u32_u8(vorr_u8(vget_low_u8(v), vget_high_u8(v)));
+    return (vget_lane_u32(fel, 0) | vget_lane_u32(fel, 1)) != 0;
+  }
+
+  [[gnu::target("fpu=neon")]] static std::uint64_t maszk(V a, V b, V c, V d) noexcept {
+    const uint8x8_t ab = vpadd_u8(parok(a), parok(b));
+    const uint8x8_t cd = vpadd_u8(parok(c), parok(d));
+    return vget_lane_u64(vreinterpret_u64_u8(vpadd_u8(ab, cd)), 0);
+  }
+
+  template <class Hely>
+  [[gnu::target("fpu=neon")]] static void nyolcIr(Hely *o, const std::uint64_t &offsetek,
+                                                  std::size_t kezdet) noexcept {
+    static_assert(sizeof(Hely) == 4, "a 32-bit processor's positions are 32-bit");
+    const uint32x4_t alap = vdupq_n_u32(static_cast<std::uint32_t>(kezdet));
+    const uint16x8_t egyek = vmovl_u8(vcreate_u8(offsetek));
+    vst1q_u32(reinterpret_cast<std::uint32_t *>(o), vaddw_u16(alap, vget_low_u16(egyek)));
+    vst1q_u32(reinterpret_cast<std::uint32_t *>(o) + 4, vaddw_u16(alap, vget_high_u16(egyek)));
+  }
+
+private:
+  // Each byte of v masked to its bit (its place in its group of eight), and
+  // neighbours added: eight sums of two.
+  [[gnu::target("fpu=neon")]] static uint8x8_t parok(V v) noexcept {
+    const V bitek = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
+    const V m = vandq_u8(v, bitek);
+    return vpadd_u8(vget_low_u8(m), vget_high_u8(m));
+  }
+};
+
+} // namespace vektor
+
+#else
+namespace vektor {
+struct Neon32 {
+  static constexpr const char *nev = "neon32";
+  static constexpr bool van = false;
+};
+} // namespace vektor
+#endif
+
+#endif

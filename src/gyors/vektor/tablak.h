@@ -1,0 +1,84 @@
+#ifndef KORIDO_VEKTOR_TABLAK_H
+#define KORIDO_VEKTOR_TABLAK_H
+
+#include "elrendezes.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// Tables the steps share, built at compile time. Plain arrays, read with no
+// accessor: some kernels' code may inline no function built for the
+// processor's baseline (see generic/lepesek.h).
+namespace vektor::tablak {
+
+// Line feed (0x0A) and 0x1A, the two line ends, differ only in bit 4: a
+// byte with it cleared by this mask equals a line feed when it is either.
+inline constexpr unsigned char sorvegMaszk = static_cast<unsigned char>(~('\n' ^ 0x1A));
+static_assert(sorvegMaszk == 0xEF);
+
+// Row s, entry b: the offsets of the set bits of b as byte s of a 64-bit
+// mask, one a byte, in order. A row for each byte spares adding its offset.
+struct Offsetek {
+  std::uint64_t t[8][256];
+};
+inline constexpr Offsetek offsetek = [] {
+  Offsetek o{};
+  for (unsigned s = 0; s < 8; ++s) {
+    for (unsigned b = 0; b < 256; ++b) {
+      unsigned hany = 0;
+      for (unsigned i = 0; i < 8; ++i) {
+        if (((b >> i) & 1U) != 0) {
+          o.t[s][b] |= std::uint64_t{8 * s + i} << (8 * hany++);
+        }
+      }
+    }
+  }
+  return o;
+}();
+
+// Entry b: how many bits b has set; a lookup, like the offsets.
+struct Darabok {
+  std::uint8_t t[256];
+};
+inline constexpr Darabok darabok = [] {
+  Darabok d{};
+  for (unsigned b = 0; b < 256; ++b) {
+    for (unsigned i = 0; i < 8; ++i) {
+      d.t[b] = static_cast<std::uint8_t>(d.t[b] + ((b >> i) & 1U));
+    }
+  }
+  return d;
+}();
+
+// Entry for the low four bits of a byte: the one whitespace byte that has
+// them (space for 0, tab to carriage return for 9 to 13), 0 elsewhere. A
+// byte is whitespace exactly when it equals the entry of its low four bits:
+// 0 has other low bits, and no byte from 0x80 equals an entry.
+struct alignas(16) Uresek {
+  std::uint8_t t[16];
+};
+inline constexpr Uresek uresek = {{' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0}};
+
+// A time of n <= idoBelso bytes loaded 16 bytes at once: row n masks the
+// text (0xFF over its n bytes) and gives the length byte the value n.
+struct alignas(16) IdoSor {
+  std::uint8_t maszk[16];
+  std::uint8_t hossz[16];
+};
+struct IdoSorok {
+  IdoSor t[elrendezes::idoBelso + 1];
+};
+inline constexpr IdoSorok idoSorok = [] {
+  IdoSorok m{};
+  for (std::size_t i = 0; i <= elrendezes::idoBelso; ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      m.t[i].maszk[j] = 0xFF;
+    }
+    m.t[i].hossz[elrendezes::hosszHely] = static_cast<std::uint8_t>(i);
+  }
+  return m;
+}();
+
+} // namespace vektor::tablak
+
+#endif

@@ -1,0 +1,91 @@
+#ifndef KORIDO_VEKTOR_VSX_H
+#define KORIDO_VEKTOR_VSX_H
+
+#include <cstddef>
+#include <cstdint>
+
+// 64-bit little-endian POWER from POWER8 on (Debian's ppc64el baseline):
+// VSX's 16-byte compares, unaligned loads, and the bit gather that makes a
+// compare's 16 bytes a 16-bit mask.
+#if defined(__powerpc64__) && defined(__LITTLE_ENDIAN__) && defined(__POWER8_VECTOR__)
+#include <altivec.h>
+
+namespace vektor {
+
+struct Vsx {
+  static constexpr const char *nev = "vsx";
+  static constexpr bool van = true;
+  static constexpr bool alapban = true;
+  static bool fut() noexcept { return true; }
+
+  template <class K, class F, class... A>
+  [[gnu::noinline, gnu::flatten]] static decltype(auto) futtat(F f, A... a) {
+    return f.template operator()<K>(a...);
+  }
+
+  using V = __vector unsigned char;
+  static constexpr std::size_t szel = 16;
+  static constexpr std::size_t sorvegLepes = 64;
+
+  static V tolt(const void *p) noexcept {
+    return vec_xl(0, static_cast<const unsigned char *>(p));
+  }
+  static V ismet(unsigned char c) noexcept { return vec_splats(c); }
+  static V egyenlo(V a, V b) noexcept { return reinterpret_cast<V>(vec_cmpeq(a, b)); }
+  static V es(V a, V b) noexcept { return vec_and(a, b); }
+  static V vagy(V a, V b) noexcept { return vec_or(a, b); }
+  static V kivon(V a, V b) noexcept { return vec_sub(a, b); }
+  // a <= b as a < b + 1: one compare, b being a constant.
+  static V legfeljebb(V a, V b) noexcept {
+    return reinterpret_cast<V>(vec_cmplt(a, vec_add(b, ismet(1))));
+  }
+  static bool barmely(V v) noexcept { return vec_any_ne(v, ismet(0)); }
+  static std::uint64_t maszk(V a, V b, V c, V d) noexcept {
+    return bitek(a) | bitek(b) << 16U | bitek(c) << 32U | bitek(d) << 48U;
+  }
+
+  // The offset bytes widened with zeros by a byte permute.
+  template <class Hely>
+  static void nyolcIr(Hely *o, const std::uint64_t &offsetek, std::size_t kezdet) noexcept {
+    if constexpr (sizeof(Hely) != 4) {
+      // Giant lines only: a plain loop.
+      for (unsigned j = 0; j < 8; ++j) {
+        o[j] = static_cast<Hely>(kezdet + ((offsetek >> (8 * j)) & 0xFFU));
+      }
+    } else {
+      using U32 = __vector unsigned int;
+      const U32 alap = vec_splats(static_cast<unsigned>(kezdet));
+      const V nulla = ismet(0);
+      // Offset bytes 0-3 and 4-7, each followed by three zero bytes.
+      const V also = {0, 16, 16, 16, 1, 16, 16, 16, 2, 16, 16, 16, 3, 16, 16, 16};
+      const V felso = {4, 16, 16, 16, 5, 16, 16, 16, 6, 16, 16, 16, 7, 16, 16, 16};
+      const auto e = reinterpret_cast<V>(vec_splats(static_cast<unsigned long long>(offsetek)));
+      auto *const q = reinterpret_cast<unsigned *>(o);
+      vec_xst(vec_add(reinterpret_cast<U32>(vec_perm(e, nulla, also)), alap), 0, q);
+      vec_xst(vec_add(reinterpret_cast<U32>(vec_perm(e, nulla, felso)), alap), 16, q);
+    }
+  }
+
+private:
+  // Bit i set where byte i of the compare v is set: one bit gather, each
+  // index naming the top bit of one byte.
+  static std::uint64_t bitek(V v) noexcept {
+    const V sorrend = {0x78, 0x70, 0x68, 0x60, 0x58, 0x50, 0x48, 0x40,
+                       0x38, 0x30, 0x28, 0x20, 0x18, 0x10, 0x08, 0x00};
+    using U64 = __vector unsigned long long;
+    return reinterpret_cast<U64>(vec_vbpermq(v, sorrend))[1];
+  }
+};
+
+} // namespace vektor
+
+#else
+namespace vektor {
+struct Vsx {
+  static constexpr const char *nev = "vsx";
+  static constexpr bool van = false;
+};
+} // namespace vektor
+#endif
+
+#endif

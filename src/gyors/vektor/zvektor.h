@@ -1,0 +1,120 @@
+#ifndef KORIDO_VEKTOR_ZVEKTOR_H
+#define KORIDO_VEKTOR_ZVEKTOR_H
+
+#include <cstddef>
+#include <cstdint>
+
+// IBM Z from z13 on, whose vector facility Debian's s390x baseline (z196)
+// does not promise: picked at run time. 16-byte compares in GCC's vector
+// types, and a compare made a 16-bit mask by weighting each byte with its
+// bit and summing across the vector (the machine has no bit gather before
+// z14). Big-endian: a vector's first element is the lowest address.
+//
+// GCC inlines no function built for the baseline into one built for z13,
+// nor the other way round. So this form's futtat is the portable one: the
+// algorithms stay baseline code, and each step of generic/ is a call of its
+// own, built for z13 as a whole (see forma.h).
+#if defined(__s390x__) && defined(__GNUC__) && defined(__linux__)
+#include <sys/auxv.h>
+
+namespace vektor {
+
+#pragma GCC push_options
+#pragma GCC target("arch=z13")
+
+// The vocabulary, built for z13.
+struct ZMuveletek {
+  using V = unsigned char __attribute__((vector_size(16)));
+  using U32 = unsigned int __attribute__((vector_size(16)));
+  using U64 = unsigned long long __attribute__((vector_size(16)));
+  static constexpr std::size_t szel = 16;
+  static constexpr std::size_t sorvegLepes = 64;
+
+  [[gnu::always_inline]] static V tolt(const void *p) noexcept {
+    V v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+  }
+  [[gnu::always_inline]] static V ismet(unsigned char c) noexcept { return V{} + c; }
+  [[gnu::always_inline]] static V egyenlo(V a, V b) noexcept { return reinterpret_cast<V>(a == b); }
+  [[gnu::always_inline]] static V es(V a, V b) noexcept { return a & b; }
+  [[gnu::always_inline]] static V vagy(V a, V b) noexcept { return a | b; }
+  [[gnu::always_inline]] static V kivon(V a, V b) noexcept { return a - b; }
+  // a <= b as a < b + 1: one compare, b being a constant.
+  [[gnu::always_inline]] static V legfeljebb(V a, V b) noexcept {
+    return reinterpret_cast<V>(a < b + ismet(1));
+  }
+  [[gnu::always_inline]] static bool barmely(V v) noexcept {
+    const auto w = reinterpret_cast<U64>(v);
+    return (w[0] | w[1]) != 0;
+  }
+  [[gnu::always_inline]] static std::uint64_t maszk(V a, V b, V c, V d) noexcept {
+    return bitek(a) | bitek(b) << 16U | bitek(c) << 32U | bitek(d) << 48U;
+  }
+
+  // The offsets' first byte is the entry's lowest, so, big-endian, byte 7 of
+  // the vector: a byte shuffle widens them with zeros.
+  template <class Hely>
+  [[gnu::always_inline]] static void nyolcIr(Hely *o, const std::uint64_t &offsetek,
+                                             std::size_t kezdet) noexcept {
+    const auto e = reinterpret_cast<V>(U64{offsetek, 0});
+    if constexpr (sizeof(Hely) == 4) {
+      const U32 alap = U32{} + static_cast<unsigned>(kezdet);
+      const V also = {16, 16, 16, 7, 16, 16, 16, 6, 16, 16, 16, 5, 16, 16, 16, 4};
+      const V felso = {16, 16, 16, 3, 16, 16, 16, 2, 16, 16, 16, 1, 16, 16, 16, 0};
+      const U32 a1 = reinterpret_cast<U32>(__builtin_shuffle(e, V{}, also)) + alap;
+      const U32 a2 = reinterpret_cast<U32>(__builtin_shuffle(e, V{}, felso)) + alap;
+      __builtin_memcpy(o, &a1, sizeof a1);
+      __builtin_memcpy(o + 4, &a2, sizeof a2);
+    } else {
+      const U64 alap = U64{} + kezdet;
+      for (unsigned j = 0; j < 4; ++j) {
+        const auto i0 = static_cast<unsigned char>(7 - 2 * j);
+        const auto i1 = static_cast<unsigned char>(6 - 2 * j);
+        const V ketto = {16, 16, 16, 16, 16, 16, 16, i0, 16, 16, 16, 16, 16, 16, 16, i1};
+        const U64 a = reinterpret_cast<U64>(__builtin_shuffle(e, V{}, ketto)) + alap;
+        __builtin_memcpy(o + 2 * j, &a, sizeof a);
+      }
+    }
+  }
+
+private:
+  // Bit i set where byte i of the compare v is set.
+  [[gnu::always_inline]] static std::uint64_t bitek(V v) noexcept {
+    const V sulyok = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
+    const U32 negyes = __builtin_s390_vsumb(v & sulyok, V{});
+    const U64 nyolcas = __builtin_s390_vsumgf(negyes, U32{});
+    return nyolcas[0] | nyolcas[1] << 8U;
+  }
+};
+
+#pragma GCC pop_options
+
+// The form: how it is picked, built for the baseline.
+struct ZVektor : ZMuveletek {
+  static constexpr const char *nev = "z13";
+  static constexpr bool van = true;
+  static constexpr bool alapban = false;
+  static bool fut() noexcept {
+    constexpr unsigned long vektorBit = 1UL << 11; // HWCAP_S390_VX
+    return (getauxval(AT_HWCAP) & vektorBit) != 0;
+  }
+
+  template <class K, class F, class... A>
+  [[gnu::noinline, gnu::flatten]] static decltype(auto) futtat(F f, A... a) {
+    return f.template operator()<K>(a...);
+  }
+};
+
+} // namespace vektor
+
+#else
+namespace vektor {
+struct ZVektor {
+  static constexpr const char *nev = "z13";
+  static constexpr bool van = false;
+};
+} // namespace vektor
+#endif
+
+#endif

@@ -1,0 +1,50 @@
+#ifndef KORIDO_VERSENY_ELEMZESEK_H
+#define KORIDO_VERSENY_ELEMZESEK_H
+
+#include "gyors/leggyorsabb.h"
+#include "gyors/vektor/forma.h"
+#include "verseny/korlista.h"
+
+#include <cstddef>
+
+// The two analyses of one driver's laps, as the report makes them. Each
+// takes a list of its own, by value; both need at least one lap.
+
+// True when every lap is strictly faster than the one before it.
+inline bool gyorsulo_e(KorLista s) { // NOLINT(performance-unnecessary-value-param)
+  if (s.empty()) {
+    return false;
+  }
+  bool l = true;
+  std::size_t i = 1;
+  const IdoSzoveg *si = &s[0].ido;
+  while (l && i < s.size()) {
+    if (*si > s[i].ido) {
+      si = &s[i].ido;
+    } else {
+      l = false;
+    }
+    ++i;
+  }
+  return l;
+}
+
+// The first lap with the smallest time; ties keep the earlier lap. Searched
+// in this run's form.
+inline Korido fastestLapTime(KorLista s) { // NOLINT(performance-unnecessary-value-param)
+  if (s.empty()) {
+    return Korido{};
+  }
+  if (s.helyben()) {
+    return *Leggyorsabb(vektor::valasztott()).keres(s.begin(), s.end());
+  }
+  const Korido *t = s.begin();
+  for (const Korido &k : s) {
+    if (t->ido > k.ido) {
+      t = &k;
+    }
+  }
+  return *t;
+}
+
+#endif
