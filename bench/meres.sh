@@ -35,7 +35,8 @@ cmake --build "$build" --target generalo korido_alap >/dev/null
 (cd "$gyoker" && cmake --preset release >/dev/null &&
   cmake --build --preset release --target korido kiadas_linux-x86_64 >/dev/null)
 if [ "${WINDOWS:-0}" = 1 ]; then
-  export WINEPREFIX=${WINEPREFIX:-$gyoker/build/wineprefix} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+  export WINEPREFIX=${WINEPREFIX:-$gyoker/build/wineprefix}
+  eval "$(cmake -P "$gyoker/cmake/wine.cmake")"
   cmake -S "$gyoker" -B "$build-windows" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORIDO_BENCH=ON \
     -DBUILD_TESTING=OFF -DCMAKE_TOOLCHAIN_FILE="$gyoker/cmake/mingw-w64-x86_64.cmake" >/dev/null
   cmake --build "$build-windows" --target korido_alap >/dev/null

@@ -33,10 +33,10 @@ endfunction()
 kiadas_build(linux-x86_64 --strip -DKORIDO_STATIC=ON)
 kiadas_build(linux-aarch64 --strip -DKORIDO_STATIC=ON
   -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/linux-cross.cmake
-  -DKORIDO_TRIPLET=aarch64-linux-gnu)
+  -DKORIDO_PROCESSZOR=aarch64)
 kiadas_build(linux-armhf --strip -DKORIDO_STATIC=ON
   -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/linux-cross.cmake
-  -DKORIDO_TRIPLET=arm-linux-gnueabihf)
+  -DKORIDO_PROCESSZOR=armhf)
 kiadas_build(win64 "" -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake)
 
 # The static programs, for the tests.
