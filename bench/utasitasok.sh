@@ -11,7 +11,8 @@
 #
 # Settings through the environment:
 #   FORMS="x86_64 x86_64:Nehalem aarch64 ..."   which processors (and qemu
-#                     -cpu models) to count; the default is every one below
+#                     -cpu models) to count; the default is every model of
+#                     cmake/processzorok.cmake
 #   PROFILE=N         also print the N functions korido spends most in
 #   BASELINE=0        count korido only (the plain program's count does not
 #                     change with korido's code)
@@ -19,20 +20,22 @@ set -euo pipefail
 
 gyoker=$(cd "$(dirname "$0")/.." && pwd)
 meret=$(printf '%.0f' "${1:-1e6}")
-formak=${FORMS:-"x86_64 x86_64:Nehalem x86_64:qemu64 aarch64 ppc64el s390x armhf armhf:cortex-r5f i686 i686:pentium2"}
 profil=${PROFILE:-0}
 
-# The cross compilers' triplet and qemu's name of each processor.
-declare -A triplet=([aarch64]=aarch64-linux-gnu [armhf]=arm-linux-gnueabihf [i686]=i686-linux-gnu
-  [s390x]=s390x-linux-gnu [ppc64el]=powerpc64le-linux-gnu)
-declare -A qemu=([x86_64]=x86_64 [aarch64]=aarch64 [armhf]=arm [i686]=i386 [s390x]=s390x
-  [ppc64el]=ppc64le)
+# qemu's name of each processor, and every model, from the processor table.
+declare -A qemu
+mindet=()
+while read -r nev _ q model _; do
+  qemu[$nev]=$q
+  if [[ $model == - ]]; then mindet+=("$nev"); else mindet+=("$nev:$model"); fi
+done < <(cmake -P "$gyoker/cmake/processzorok.cmake")
+formak=${FORMS:-${mindet[*]}}
 
 # epit PROC: the static Release programs of PROC, in build/utasitasok/PROC.
 epit() {
   local ki=$gyoker/build/utasitasok/$1 lanc=()
   if [[ $1 != x86_64 ]]; then
-    lanc=(-DCMAKE_TOOLCHAIN_FILE="$gyoker/cmake/linux-cross.cmake" -DKORIDO_TRIPLET="${triplet[$1]}")
+    lanc=(-DCMAKE_TOOLCHAIN_FILE="$gyoker/cmake/linux-cross.cmake" -DKORIDO_PROCESSZOR="$1")
   fi
   cmake -S "$gyoker" -B "$ki" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORIDO_BENCH=ON \
     -DBUILD_TESTING=OFF -DCMAKE_EXE_LINKER_FLAGS=-static "${lanc[@]}" >/dev/null
@@ -74,7 +77,7 @@ mkdir -p "$munka/futas"
 valodi=$(stat -c %s "$munka/futas/input.txt")
 
 echo "instructions executed on a realistic race file of $valodi bytes (qemu user mode)"
-printf '%-22s %14s %8s %14s %14s\n' form korido "a byte" "plain" "plain/korido"
+printf '%-30s %14s %8s %14s %14s\n' form korido "a byte" "plain" "plain/korido"
 elso=
 for forma in $formak; do
   proc=${forma%%:*} model=
@@ -94,10 +97,10 @@ for forma in $formak; do
     a=$(szamol "$proc" "$model" "$ki/bench/korido_alap")
     cmp -s "$munka/kimenet" "$munka/elso" ||
       { echo "$forma: the plain program's report differs" >&2; exit 1; }
-    printf '%-22s %14d %8.2f %14d %13.1fx\n' "$forma" "$k" "$(echo "$k / $valodi" | bc -l)" "$a" \
+    printf '%-30s %14d %8.2f %14d %13.1fx\n' "$forma" "$k" "$(echo "$k / $valodi" | bc -l)" "$a" \
       "$(echo "$a / $k" | bc -l)"
   else
-    printf '%-22s %14d %8.2f\n' "$forma" "$k" "$(echo "$k / $valodi" | bc -l)"
+    printf '%-30s %14d %8.2f\n' "$forma" "$k" "$(echo "$k / $valodi" | bc -l)"
   fi
   if [[ $profil != 0 ]]; then
     awk -v n="$k" '{printf "    %5.1f%%  %s\n", 100 * $1 / n, $2}' "$munka/profil"

@@ -7,7 +7,8 @@
 // whether every processor of the build's kind runs it (`alapban`), whether
 // this one does (`fut`), and its vocabulary. The steps of the algorithms are
 // written once over that vocabulary in generic/; the portable form, which
-// has none, writes them itself. The algorithms (szavak.h, sorvege.h,
+// has none, writes them itself. Each kernel includes the generic steps in
+// a namespace of its own, built for its target (see generic/cel.h). The algorithms (szavak.h, sorvege.h,
 // leggyorsabb.h, idoszoveg.h) are written once over the steps.
 //
 // A new form is its kernel file and its entry in `Mind`.
@@ -28,17 +29,6 @@
 #include <limits>
 #include <type_traits>
 #include <utility>
-
-// On IBM Z the generic steps are built for the vector facility as a whole:
-// there GCC inlines nothing across a change of target (see zvektor.h).
-#if defined(__s390x__) && defined(__GNUC__) && defined(__linux__)
-#pragma GCC push_options
-#pragma GCC target("arch=z13")
-#include "generic/lepesek.h"
-#pragma GCC pop_options
-#else
-#include "generic/lepesek.h"
-#endif
 
 namespace vektor {
 
@@ -77,10 +67,20 @@ template <class F, class... K> constexpr void mindegyikre(F &&f, Lista<K...>) {
 
 template <class K> inline constexpr Forma forma = {reszlet::helye<K>(Mind{})};
 
-// The steps the algorithms use in form K: the generic ones over its
-// vocabulary, or the form's own.
+namespace reszlet {
+template <class K> struct LepesekE {
+  using tipus = K;
+};
 template <class K>
-using Lepesek = std::conditional_t<requires { typename K::V; }, generic::Lepesek<K>, K>;
+  requires requires { typename K::Lepesek; }
+struct LepesekE<K> {
+  using tipus = typename K::Lepesek;
+};
+} // namespace reszlet
+
+// The steps the algorithms use in form K: the generic ones over its
+// vocabulary (its kernel names them), or the form's own.
+template <class K> using Lepesek = typename reszlet::LepesekE<K>::tipus;
 
 // Calls f.operator()<K>() for every form K this build has, the plainest first.
 template <class F> constexpr void mindegyikre(F &&f) { reszlet::mindegyikre(f, Mind{}); }

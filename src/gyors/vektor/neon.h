@@ -1,8 +1,6 @@
 #ifndef KORIDO_VEKTOR_NEON_H
 #define KORIDO_VEKTOR_NEON_H
 
-#include "tablak.h"
-
 #include <cstddef>
 #include <cstdint>
 
@@ -10,16 +8,23 @@
 // lookups. NEON has no movemask: a 64-byte step's compares become one
 // 64-bit mask by masking each byte to its bit and adding neighbours pairwise.
 #if defined(__aarch64__) && defined(__ARM_NEON)
+#include "generic/cel.h"
+
 #include <arm_neon.h>
 #include <cstring>
 
 namespace vektor {
+
+namespace neon {
+template <class K> struct Lepesek;
+}
 
 struct Neon {
   static constexpr const char *nev = "neon";
   static constexpr bool van = true;
   static constexpr bool alapban = true;
   static bool fut() noexcept { return true; }
+  using Lepesek = neon::Lepesek<Neon>;
 
   template <class K, class F, class... A>
   [[gnu::noinline, gnu::flatten]] static decltype(auto) futtat(F f, A... a) {
@@ -74,6 +79,11 @@ struct Neon {
     std::memcpy(t + 8, &w, 4);
   }
 };
+
+// The baseline's own: no target region.
+namespace neon {
+#include "generic/lepesek.h"
+}
 
 } // namespace vektor
 

@@ -1,8 +1,6 @@
 #ifndef KORIDO_VEKTOR_NEON32_H
 #define KORIDO_VEKTOR_NEON32_H
 
-#include "tablak.h"
-
 #include <cstddef>
 #include <cstdint>
 
@@ -18,51 +16,42 @@
 #pragma GCC target("fpu=neon")
 #include <arm_neon.h>
 #pragma GCC pop_options
+#include "generic/cel.h"
+
 #include <sys/auxv.h>
 
 namespace vektor {
 
-struct Neon32 {
-  static constexpr const char *nev = "neon32";
-  static constexpr bool van = true;
-  static constexpr bool alapban = false;
-  static bool fut() noexcept {
-    constexpr unsigned long neonBit = 1UL << 12; // HWCAP_NEON
-    return (getauxval(AT_HWCAP) & neonBit) != 0;
-  }
+KORIDO_CEL_ELEJE("fpu=neon")
 
-  template <class K, class F, class... A>
-  [[gnu::noinline, gnu::flatten, gnu::target("fpu=neon")]] static decltype(auto) futtat(F f,
-                                                                                        A... a) {
-    return f.template operator()<K>(a...);
-  }
-
+// The vocabulary.
+struct Neon32Muveletek {
   using V = uint8x16_t;
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;
 
-  [[gnu::target("fpu=neon")]] static V tolt(const void *p) noexcept {
+  static V tolt(const void *p) noexcept {
     return vld1q_u8(static_cast<const std::uint8_t *>(p));
   }
-  [[gnu::target("fpu=neon")]] static V ismet(unsigned char c) noexcept { return vdupq_n_u8(c); }
-  [[gnu::target("fpu=neon")]] static V egyenlo(V a, V b) noexcept { return vceqq_u8(a, b); }
-  [[gnu::target("fpu=neon")]] static V es(V a, V b) noexcept { return vandq_u8(a, b); }
-  [[gnu::target("fpu=neon")]] static V vagy(V a, V b) noexcept { return vorrq_u8(a, b); }
-  [[gnu::target("fpu=neon")]] static V kivon(V a, V b) noexcept { return vsubq_u8(a, b); }
-  [[gnu::target("fpu=neon")]] static V legfeljebb(V a, V b) noexcept { return vcleq_u8(a, b); }
-  [[gnu::target("fpu=neon")]] static bool barmely(V v) noexcept {
+  static V ismet(unsigned char c) noexcept { return vdupq_n_u8(c); }
+  static V egyenlo(V a, V b) noexcept { return vceqq_u8(a, b); }
+  static V es(V a, V b) noexcept { return vandq_u8(a, b); }
+  static V vagy(V a, V b) noexcept { return vorrq_u8(a, b); }
+  static V kivon(V a, V b) noexcept { return vsubq_u8(a, b); }
+  static V legfeljebb(V a, V b) noexcept { return vcleq_u8(a, b); }
+  static bool barmely(V v) noexcept {
     const uint32x2_t fel = vreinterpret_u32_u8(vorr_u8(vget_low_u8(v), vget_high_u8(v)));
     return (vget_lane_u32(fel, 0) | vget_lane_u32(fel, 1)) != 0;
   }
 
-  [[gnu::target("fpu=neon")]] static std::uint64_t maszk(V a, V b, V c, V d) noexcept {
+  static std::uint64_t maszk(V a, V b, V c, V d) noexcept {
     const uint8x8_t ab = vpadd_u8(parok(a), parok(b));
     const uint8x8_t cd = vpadd_u8(parok(c), parok(d));
     return vget_lane_u64(vreinterpret_u64_u8(vpadd_u8(ab, cd)), 0);
   }
 
   template <class Hely>
-  [[gnu::target("fpu=neon")]] static void nyolcIr(Hely *o, const std::uint64_t &offsetek,
+  static void nyolcIr(Hely *o, const std::uint64_t &offsetek,
                                                   std::size_t kezdet) noexcept {
     static_assert(sizeof(Hely) == 4, "a 32-bit processor's positions are 32-bit");
     const uint32x4_t alap = vdupq_n_u32(static_cast<std::uint32_t>(kezdet));
@@ -74,10 +63,33 @@ struct Neon32 {
 private:
   // Each byte of v masked to its bit (its place in its group of eight), and
   // neighbours added: eight sums of two.
-  [[gnu::target("fpu=neon")]] static uint8x8_t parok(V v) noexcept {
+  static uint8x8_t parok(V v) noexcept {
     const V bitek = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
     const V m = vandq_u8(v, bitek);
     return vpadd_u8(vget_low_u8(m), vget_high_u8(m));
+  }
+};
+
+namespace neon32 {
+#include "generic/lepesek.h"
+}
+
+KORIDO_CEL_VEGE
+
+struct Neon32 : Neon32Muveletek {
+  static constexpr const char *nev = "neon32";
+  static constexpr bool van = true;
+  static constexpr bool alapban = false;
+  static bool fut() noexcept {
+    constexpr unsigned long neonBit = 1UL << 12; // HWCAP_NEON
+    return (getauxval(AT_HWCAP) & neonBit) != 0;
+  }
+  using Lepesek = neon32::Lepesek<Neon32>;
+
+  template <class K, class F, class... A>
+  [[gnu::noinline, gnu::flatten, gnu::target("fpu=neon")]] static decltype(auto) futtat(F f,
+                                                                                        A... a) {
+    return f.template operator()<K>(a...);
   }
 };
 

@@ -2,7 +2,6 @@
 #define KORIDO_VEKTOR_SSE42_H
 
 #include "sse2.h"
-#include "tablak.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,56 +16,46 @@
 
 namespace vektor {
 
-struct Sse42 : Sse2 {
-  static constexpr const char *nev = "sse42";
-  static constexpr bool alapban = false;
-  static bool fut() noexcept {
-    return __builtin_cpu_supports("sse4.2") && __builtin_cpu_supports("popcnt");
-  }
+KORIDO_CEL_ELEJE("sse4.2,popcnt")
 
-  template <class K, class F, class... A>
-  [[gnu::noinline, gnu::flatten, gnu::target("sse4.2,popcnt")]] static decltype(auto)
-  futtat(F f, A... a) {
-    return f.template operator()<K>(a...);
-  }
-
+// SSE2's vocabulary, and what these processors do better.
+struct Sse42Muveletek : Sse2Muveletek {
   // A step with no line end costs one test of all eight compares.
   static constexpr std::size_t sorvegLepes = 128;
 
-  [[gnu::target("sse4.2")]] static V tabla(const tablak::Uresek &t) noexcept {
-    return _mm_load_si128(reinterpret_cast<const V *>(t.t));
+  static V tabla(const tablak::Uresek &t) noexcept {
+    return {_mm_load_si128(reinterpret_cast<const __m128i *>(t.t))};
   }
-  [[gnu::target("sse4.2")]] static V also4Kereses(V t, V v) noexcept {
-    return _mm_shuffle_epi8(t, v);
+  static V also4Kereses(V t, V v) noexcept {
+    return {_mm_shuffle_epi8(t.v, v.v)};
   }
-  [[gnu::target("sse4.2")]] static bool barmely(V v) noexcept {
-    return _mm_testz_si128(v, v) == 0;
+  static bool barmely(V v) noexcept {
+    return _mm_testz_si128(v.v, v.v) == 0;
   }
 
   // The mask's byte S comes out of the vector register in one instruction,
   // where shifting a copy of the mask takes three.
-  [[gnu::target("sse4.2")]] static V maszkBajtok(std::uint64_t m) noexcept {
-    return _mm_cvtsi64_si128(static_cast<long long>(m));
+  static V maszkBajtok(std::uint64_t m) noexcept {
+    return {_mm_cvtsi64_si128(static_cast<long long>(m))};
   }
   template <unsigned S>
-  [[gnu::target("sse4.2")]] static unsigned bajt(V bajtok) noexcept {
-    return static_cast<unsigned>(_mm_extract_epi8(bajtok, S));
+  static unsigned bajt(V bajtok) noexcept {
+    return static_cast<unsigned>(_mm_extract_epi8(bajtok.v, S));
   }
 
   // The offsets widened as they are loaded, four or two a load.
   template <class Hely>
-  [[gnu::target("sse4.2")]] static void
-  nyolcIr(Hely *o, const std::uint64_t &offsetek, std::size_t kezdet) noexcept {
-    auto *const q = reinterpret_cast<V *>(o);
+  static void nyolcIr(Hely *o, const std::uint64_t &offsetek, std::size_t kezdet) noexcept {
+    auto *const q = reinterpret_cast<__m128i *>(o);
     if constexpr (sizeof(Hely) == 4) {
-      const V alap = _mm_set1_epi32(static_cast<int>(kezdet));
-      _mm_storeu_si128(q, _mm_add_epi32(negyOffset(offsetek, 0), alap));
-      _mm_storeu_si128(q + 1, _mm_add_epi32(negyOffset(offsetek, 4), alap));
+      const __m128i kezdetek = _mm_set1_epi32(static_cast<int>(kezdet));
+      _mm_storeu_si128(q, _mm_add_epi32(negyOffset(offsetek, 0), kezdetek));
+      _mm_storeu_si128(q + 1, _mm_add_epi32(negyOffset(offsetek, 4), kezdetek));
     } else {
-      const V alap = _mm_set1_epi64x(static_cast<long long>(kezdet));
-      V ketto = _mm_cvtsi64_si128(static_cast<long long>(offsetek));
+      const __m128i kezdetek = _mm_set1_epi64x(static_cast<long long>(kezdet));
+      __m128i ketto = _mm_cvtsi64_si128(static_cast<long long>(offsetek));
       for (int j = 0; j < 4; ++j) { // the next two offsets in its low bytes
-        _mm_storeu_si128(q + j, _mm_add_epi64(_mm_cvtepu8_epi64(ketto), alap));
+        _mm_storeu_si128(q + j, _mm_add_epi64(_mm_cvtepu8_epi64(ketto), kezdetek));
         ketto = _mm_srli_epi64(ketto, 16);
       }
     }
@@ -74,11 +63,33 @@ struct Sse42 : Sse2 {
 
 private:
   // Four offset bytes from byte i on, widened to 32 bits by one load.
-  [[gnu::target("sse4.2")]] static V negyOffset(const std::uint64_t &offsetek,
+  static __m128i negyOffset(const std::uint64_t &offsetek,
                                                                     unsigned i) noexcept {
     std::uint32_t negy = 0;
     std::memcpy(&negy, reinterpret_cast<const char *>(&offsetek) + i, 4);
     return _mm_cvtepu8_epi32(_mm_cvtsi32_si128(static_cast<int>(negy)));
+  }
+};
+
+namespace sse42 {
+#include "generic/lepesek.h"
+}
+
+KORIDO_CEL_VEGE
+
+struct Sse42 : Sse42Muveletek {
+  static constexpr const char *nev = "sse42";
+  static constexpr bool van = true;
+  static constexpr bool alapban = false;
+  static bool fut() noexcept {
+    return __builtin_cpu_supports("sse4.2") && __builtin_cpu_supports("popcnt");
+  }
+  using Lepesek = sse42::Lepesek<Sse42>;
+
+  template <class K, class F, class... A>
+  [[gnu::noinline, gnu::flatten, gnu::target("sse4.2,popcnt")]] static decltype(auto)
+  futtat(F f, A... a) {
+    return f.template operator()<K>(a...);
   }
 };
 

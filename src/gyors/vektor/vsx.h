@@ -8,15 +8,22 @@
 // VSX's 16-byte compares, unaligned loads, and the bit gather that makes a
 // compare's 16 bytes a 16-bit mask.
 #if defined(__powerpc64__) && defined(__LITTLE_ENDIAN__) && defined(__POWER8_VECTOR__)
+#include "generic/cel.h"
+
 #include <altivec.h>
 
 namespace vektor {
+
+namespace vsx {
+template <class K> struct Lepesek;
+}
 
 struct Vsx {
   static constexpr const char *nev = "vsx";
   static constexpr bool van = true;
   static constexpr bool alapban = true;
   static bool fut() noexcept { return true; }
+  using Lepesek = vsx::Lepesek<Vsx>;
 
   template <class K, class F, class... A>
   [[gnu::noinline, gnu::flatten]] static decltype(auto) futtat(F f, A... a) {
@@ -76,6 +83,11 @@ private:
     return reinterpret_cast<U64>(vec_vbpermq(v, sorrend))[1];
   }
 };
+
+// The baseline's own: no target region.
+namespace vsx {
+#include "generic/lepesek.h"
+}
 
 } // namespace vektor
 

@@ -13,14 +13,15 @@
 // GCC inlines no function built for the baseline into one built for z13,
 // nor the other way round. So this form's futtat is the portable one: the
 // algorithms stay baseline code, and each step of generic/ is a call of its
-// own, built for z13 as a whole (see forma.h).
+// own, built for z13 as a whole.
 #if defined(__s390x__) && defined(__GNUC__) && defined(__linux__)
+#include "generic/cel.h"
+
 #include <sys/auxv.h>
 
 namespace vektor {
 
-#pragma GCC push_options
-#pragma GCC target("arch=z13")
+KORIDO_CEL_ELEJE("arch=z13")
 
 // The vocabulary, built for z13.
 struct ZMuveletek {
@@ -88,7 +89,11 @@ private:
   }
 };
 
-#pragma GCC pop_options
+namespace z13 {
+#include "generic/lepesek.h"
+}
+
+KORIDO_CEL_VEGE
 
 // The form: how it is picked, built for the baseline.
 struct ZVektor : ZMuveletek {
@@ -99,6 +104,7 @@ struct ZVektor : ZMuveletek {
     constexpr unsigned long vektorBit = 1UL << 11; // HWCAP_S390_VX
     return (getauxval(AT_HWCAP) & vektorBit) != 0;
   }
+  using Lepesek = z13::Lepesek<ZVektor>;
 
   template <class K, class F, class... A>
   [[gnu::noinline, gnu::flatten]] static decltype(auto) futtat(F f, A... a) {

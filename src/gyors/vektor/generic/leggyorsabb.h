@@ -1,11 +1,4 @@
-#ifndef KORIDO_VEKTOR_GENERIC_LEGGYORSABB_H
-#define KORIDO_VEKTOR_GENERIC_LEGGYORSABB_H
-
-#include "../elrendezes.h"
-
-#include <cstddef>
-#include <cstdint>
-#include <limits>
+// No include guard: included by lepesek.h, once per kernel (see there).
 
 // The fastest-lap step, over four 64-bit lanes of a kernel K (its type L and
 // the sav... operations) and its 32-byte vectors, which hold two laps:
@@ -16,8 +9,6 @@
 // smallest key of all, its index is the answer; otherwise (fewer than four
 // laps, or two laps whose times start alike: rare) -1, and the plain search
 // decides.
-
-namespace vektor::generic {
 
 // Four lanes as GCC's vector type: its element-wise selects build fewer
 // instructions than a blend of the kernel's.
@@ -80,19 +71,19 @@ private:
   static_assert(sizeof(E) == sizeof(L));
 
   [[gnu::always_inline]] static L vagyEs(L a, L b) noexcept {
-    return reinterpret_cast<L>(reinterpret_cast<E>(a) & reinterpret_cast<E>(b));
+    return __builtin_bit_cast(L, __builtin_bit_cast(E, a) & __builtin_bit_cast(E, b));
   }
 
   // Takes the keys `v` of the laps `index` into `s`.
   [[gnu::always_inline]] static void lep(Savok &s, L v, L index) noexcept {
-    const auto kisebb = reinterpret_cast<E>(K::savNagyobb(s.kulcs, v));
-    const auto egyenlo = reinterpret_cast<E>(K::savEgyenlo(s.kulcs, v));
-    const auto k = reinterpret_cast<E>(s.kulcs);
-    const auto h = reinterpret_cast<E>(s.hol);
-    const auto i = reinterpret_cast<E>(s.ismet);
-    s.kulcs = reinterpret_cast<L>(kisebb != 0 ? reinterpret_cast<E>(v) : k);
-    s.hol = reinterpret_cast<L>(kisebb != 0 ? reinterpret_cast<E>(index) : h);
-    s.ismet = reinterpret_cast<L>((i & ~kisebb) | egyenlo);
+    const auto kisebb = __builtin_bit_cast(E, K::savNagyobb(s.kulcs, v));
+    const auto egyenlo = __builtin_bit_cast(E, K::savEgyenlo(s.kulcs, v));
+    const auto k = __builtin_bit_cast(E, s.kulcs);
+    const auto h = __builtin_bit_cast(E, s.hol);
+    const auto i = __builtin_bit_cast(E, s.ismet);
+    s.kulcs = __builtin_bit_cast(L, kisebb != 0 ? __builtin_bit_cast(E, v) : k);
+    s.hol = __builtin_bit_cast(L, kisebb != 0 ? __builtin_bit_cast(E, index) : h);
+    s.ismet = __builtin_bit_cast(L, (i & ~kisebb) | egyenlo);
   }
 
   // Shuffle indices that put the key of the lap in a 16-byte half into the
@@ -122,10 +113,6 @@ private:
   [[gnu::always_inline]] static L kulcsok(const unsigned char *p) noexcept {
     const auto a = K::felenkentKever(K::tolt(p), K::tolt(elsoKevero.t));
     const auto c = K::felenkentKever(K::tolt(p + 2 * elrendezes::korMeret), K::tolt(masodikKevero.t));
-    return K::vagy(a, c);
+    return K::savVagy(a, c);
   }
 };
-
-} // namespace vektor::generic
-
-#endif

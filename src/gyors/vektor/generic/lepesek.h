@@ -1,12 +1,6 @@
-#ifndef KORIDO_VEKTOR_GENERIC_LEPESEK_H
-#define KORIDO_VEKTOR_GENERIC_LEPESEK_H
-
-#include "../tablak.h"
-#include "leggyorsabb.h"
-
-#include <cstddef>
-#include <cstdint>
-#include <utility>
+// No include guard: a kernel includes this file once, inside a namespace of
+// its own and its target region, after generic/cel.h (see there), so that
+// the steps are built for its target. leggyorsabb.h the same way.
 
 // The steps of the algorithms, written once over the vocabulary of a vector
 // kernel K: the whitespace mask of 64 bytes, the line-end search's step, a
@@ -31,11 +25,11 @@
 //   igazitva(p), ir12(t, v)  the 16 bytes at an aligned p; the first 12
 //                    bytes of a 16-byte v stored at t
 //
-// Helpers here use builtins only, nothing from the standard library: on IBM Z
-// this code is built for the vector facility, and there GCC inlines no
+// Helpers here use builtins only, nothing from the standard library: this
+// code is built for the kernel's target, and on IBM Z GCC inlines no
 // function built for the baseline into it.
 
-namespace vektor::generic {
+#include "leggyorsabb.h"
 
 // The place of the lowest set bit of m != 0: a word at a time on a 32-bit
 // processor, where a 64-bit scan is a library call.
@@ -169,7 +163,3 @@ private:
     return tablak::darabok.t[b];
   }
 };
-
-} // namespace vektor::generic
-
-#endif
