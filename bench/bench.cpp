@@ -1,8 +1,8 @@
 // Bytes per second of the race enumerator against the plain getline +
 // istringstream way, over the same generated realistic race file.
 #include "alap.h"
-#include "verseny/enor.h"
 #include "generalo.h"
+#include "verseny/enor.h"
 
 #include <benchmark/benchmark.h>
 

@@ -134,7 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   }
   referencia::Jelentes kapott;
   Enor masodik(fajl.ut(), blokkMeret(size), rovidSor(size), forma);
-  kapott.allapot = jelentes(masodik, [&](std::string &sor) { kapott.kimenet.append(sor).append(1, '\n'); });
+  kapott.allapot =
+      jelentes(masodik, [&](std::string &sor) { kapott.kimenet.append(sor).append(1, '\n'); });
   const referencia::Jelentes jo = referencia::jelent(vart);
   if (kapott.kimenet != jo.kimenet || kapott.allapot != jo.allapot) {
     elteres("report differs from the model", i);

@@ -1,5 +1,5 @@
-#include "verseny/enor.h"
 #include "referencia.h"
+#include "verseny/enor.h"
 
 #include <gtest/gtest.h>
 

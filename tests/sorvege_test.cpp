@@ -28,7 +28,8 @@ struct Puffer {
 };
 // Where past the end a stray byte is put: right at it, inside the first
 // word, at word and vector boundaries, and at the far end of the reach.
-constexpr std::size_t tavolsagok[] = {0, 1, 7, 8, 15, 16, 31, 63, 64, 100, vektor::olvashato::keresUtan - 1};
+constexpr std::size_t tavolsagok[] = {
+    0, 1, 7, 8, 15, 16, 31, 63, 64, 100, vektor::olvashato::keresUtan - 1};
 
 TEST(Sorvege, FindsTheFirstLineFeedOrCtrlZ) {
   struct Eset {

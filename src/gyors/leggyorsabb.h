@@ -35,7 +35,8 @@ private:
       static_assert(sizeof(Korido) == vektor::elrendezes::korMeret &&
                     offsetof(Korido, ido) == vektor::elrendezes::idoHely);
       const auto *const bajtok = reinterpret_cast<const unsigned char *>(b);
-      if (const std::ptrdiff_t i = K::leggyorsabb(bajtok, static_cast<std::size_t>(e - b)); i >= 0) {
+      if (const std::ptrdiff_t i = K::leggyorsabb(bajtok, static_cast<std::size_t>(e - b));
+          i >= 0) {
         return b + i;
       }
     }

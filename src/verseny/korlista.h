@@ -44,7 +44,7 @@ static_assert(sizeof(Korido) == 16, "a lap is 16 bytes: a race of 64 laps fills 
 // The block copies treat Korido as the trivially relocatable type it is,
 // which the language does not yet let a class with its own copy constructor
 // say; GCC and Clang copy such objects as bytes like any other. Copying lap
-// by lap instead cost the whole program 17% more instructions.
+// by lap instead costs the whole program much more (see PERFORMANCE.md).
 class KorLista {
 public:
   KorLista() noexcept = default;
@@ -173,7 +173,7 @@ private:
     }
     // Room rounded up to 16 laps: copies of lists of about the same length
     // then ask for blocks of one size, and the allocator hands a freed one
-    // back without a search (it cost 3.8 M instructions on 20 MB otherwise).
+    // back without a search.
     athelyez((o.db + 15) / 16 * 16);
     if (!o.kupacon) {
       // NOLINTNEXTLINE(bugprone-undefined-memory-manipulation): inline laps, see above

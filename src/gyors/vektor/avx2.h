@@ -33,44 +33,31 @@ struct Avx2Muveletek {
   static V tolt(const void *p) noexcept {
     return {_mm256_loadu_si256(static_cast<const __m256i *>(p))};
   }
-  static V ismet(unsigned char c) noexcept {
-    return {_mm256_set1_epi8(static_cast<char>(c))};
-  }
-  static V egyenlo(V a, V b) noexcept {
-    return {_mm256_cmpeq_epi8(a.v, b.v)};
-  }
-  static V es(V a, V b) noexcept {
-    return {_mm256_and_si256(a.v, b.v)};
-  }
-  static V vagy(V a, V b) noexcept {
-    return {_mm256_or_si256(a.v, b.v)};
-  }
+  static V ismet(unsigned char c) noexcept { return {_mm256_set1_epi8(static_cast<char>(c))}; }
+  static V egyenlo(V a, V b) noexcept { return {_mm256_cmpeq_epi8(a.v, b.v)}; }
+  static V es(V a, V b) noexcept { return {_mm256_and_si256(a.v, b.v)}; }
+  static V vagy(V a, V b) noexcept { return {_mm256_or_si256(a.v, b.v)}; }
   // The 16-byte table in both halves: the shuffle looks up within each.
   static V tabla(const tablak::Uresek &t) noexcept {
     return {_mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i *>(t.t)))};
   }
-  static V also4Kereses(V t, V v) noexcept {
-    return {_mm256_shuffle_epi8(t.v, v.v)};
-  }
-  static std::uint64_t maszk(V a, V b) noexcept {
-    return bitek(a) | bitek(b) << 32U;
-  }
-  static bool barmely(V v) noexcept {
-    return _mm256_testz_si256(v.v, v.v) == 0;
-  }
+  static V also4Kereses(V t, V v) noexcept { return {_mm256_shuffle_epi8(t.v, v.v)}; }
+  static std::uint64_t maszk(V a, V b) noexcept { return bitek(a) | bitek(b) << 32U; }
+  static bool barmely(V v) noexcept { return _mm256_testz_si256(v.v, v.v) == 0; }
 
   // The mask's byte S comes out of a vector register in one instruction.
   static Fel maszkBajtok(std::uint64_t m) noexcept {
     return {_mm_cvtsi64_si128(static_cast<long long>(m))};
   }
-  template <unsigned S>
-  static unsigned bajt(Fel bajtok) noexcept {
+  template <unsigned S> static unsigned bajt(Fel bajtok) noexcept {
     return static_cast<unsigned>(_mm_extract_epi8(bajtok.v, S));
   }
 
   // The offsets widened as they are loaded, eight or four a store.
   template <class Hely>
-  static void nyolcIr(Hely *o, const std::uint64_t &offsetek, std::size_t kezdet) noexcept {
+  static void nyolcIr(Hely *ki, std::size_t d, const std::uint64_t &offsetek,
+                      std::size_t kezdet) noexcept {
+    Hely *const o = ki + d;
     const __m128i egyek = _mm_cvtsi64_si128(static_cast<long long>(offsetek));
     auto *const q = reinterpret_cast<__m256i *>(o);
     if constexpr (sizeof(Hely) == 4) {
@@ -91,33 +78,19 @@ struct Avx2Muveletek {
   static L sav4(const std::int64_t (&t)[4]) noexcept {
     return {_mm256_setr_epi64x(t[0], t[1], t[2], t[3])};
   }
-  static L savIsmet(std::int64_t x) noexcept {
-    return {_mm256_set1_epi64x(x)};
-  }
-  static L savOsszead(L a, L b) noexcept {
-    return {_mm256_add_epi64(a.v, b.v)};
-  }
-  static L savNagyobb(L a, L b) noexcept {
-    return {_mm256_cmpgt_epi64(a.v, b.v)};
-  }
-  static L savEgyenlo(L a, L b) noexcept {
-    return {_mm256_cmpeq_epi64(a.v, b.v)};
-  }
+  static L savIsmet(std::int64_t x) noexcept { return {_mm256_set1_epi64x(x)}; }
+  static L savOsszead(L a, L b) noexcept { return {_mm256_add_epi64(a.v, b.v)}; }
+  static L savNagyobb(L a, L b) noexcept { return {_mm256_cmpgt_epi64(a.v, b.v)}; }
+  static L savEgyenlo(L a, L b) noexcept { return {_mm256_cmpeq_epi64(a.v, b.v)}; }
   // The lanes of b where m is set, those of a elsewhere.
   static L savValaszt(L a, L b, L m) noexcept {
     return {_mm256_castpd_si256(_mm256_blendv_pd(_mm256_castsi256_pd(a.v), _mm256_castsi256_pd(b.v),
                                                  _mm256_castsi256_pd(m.v)))};
   }
-  static L savVagy(L a, L b) noexcept {
-    return {_mm256_or_si256(a.v, b.v)};
-  }
+  static L savVagy(L a, L b) noexcept { return {_mm256_or_si256(a.v, b.v)}; }
   // The halves swapped; the two lanes of each half swapped.
-  static L felekCserelve(L a) noexcept {
-    return {_mm256_permute4x64_epi64(a.v, 0x4E)};
-  }
-  static L parokCserelve(L a) noexcept {
-    return {_mm256_shuffle_epi32(a.v, 0x4E)};
-  }
+  static L felekCserelve(L a) noexcept { return {_mm256_permute4x64_epi64(a.v, 0x4E)}; }
+  static L parokCserelve(L a) noexcept { return {_mm256_shuffle_epi32(a.v, 0x4E)}; }
   // Bit i set where lane i of a compare is.
   static unsigned savMaszk(L m) noexcept {
     return static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(m.v)));
@@ -130,9 +103,7 @@ struct Avx2Muveletek {
   }
   // Within each 16-byte half, byte j of the result is the half's byte t[j]
   // of a, or zero where t[j] has its top bit set.
-  static L felenkentKever(V a, V t) noexcept {
-    return {_mm256_shuffle_epi8(a.v, t.v)};
-  }
+  static L felenkentKever(V a, V t) noexcept { return {_mm256_shuffle_epi8(a.v, t.v)}; }
 
 private:
   static std::uint64_t bitek(V v) noexcept {

@@ -8,8 +8,8 @@
 // this one does (`fut`), and its vocabulary. The steps of the algorithms are
 // written once over that vocabulary in generic/; the portable form, which
 // has none, writes them itself. Each kernel includes the generic steps in
-// a namespace of its own, built for its target (see generic/cel.h). The algorithms (szavak.h, sorvege.h,
-// leggyorsabb.h, idoszoveg.h) are written once over the steps.
+// a namespace of its own, built for its target (see generic/cel.h). The algorithms (szavak.h,
+// sorvege.h, leggyorsabb.h, idoszoveg.h) are written once over the steps.
 //
 // A new form is its kernel file and its entry in `Mind`.
 
@@ -68,11 +68,9 @@ template <class F, class... K> constexpr void mindegyikre(F &&f, Lista<K...>) {
 template <class K> inline constexpr Forma forma = {reszlet::helye<K>(Mind{})};
 
 namespace reszlet {
-template <class K> struct LepesekE {
-  using tipus = K;
-};
+template <class K> struct LepesekE { using tipus = K; };
 template <class K>
-  requires requires { typename K::Lepesek; }
+requires requires { typename K::Lepesek; }
 struct LepesekE<K> {
   using tipus = typename K::Lepesek;
 };
@@ -159,19 +157,16 @@ template <class K, class... R, class F, class... A>
 
 // This build's forms, the best first.
 template <class Eddig, class... R> struct Forditva;
-template <class... E> struct Forditva<Lista<E...>> {
-  using tipus = Lista<E...>;
-};
+template <class... E> struct Forditva<Lista<E...>> { using tipus = Lista<E...>; };
 template <class... E, class K, class... R> struct Forditva<Lista<E...>, K, R...> {
-  using tipus = typename Forditva<std::conditional_t<K::van, Lista<K, E...>, Lista<E...>>, R...>::tipus;
+  using tipus =
+      typename Forditva<std::conditional_t<K::van, Lista<K, E...>, Lista<E...>>, R...>::tipus;
 };
 template <class... K> typename Forditva<Lista<>, K...>::tipus legjobbElol(Lista<K...>);
 
 // The best form that every processor of this build's kind runs and whose
 // steps load a time: code outside any futtat uses it.
-template <class E, class... K> struct AlapKeres {
-  using tipus = E;
-};
+template <class E, class... K> struct AlapKeres { using tipus = E; };
 template <class E, class K, class... R> struct AlapKeres<E, K, R...> {
   static constexpr bool jo() {
     if constexpr (K::van) {

@@ -57,8 +57,9 @@ struct Neon {
 
   // Eight offsets widened, plus kezdet, stored as positions.
   template <class Hely>
-  [[gnu::always_inline]] static void nyolcIr(Hely *o, const std::uint64_t &offsetek,
+  [[gnu::always_inline]] static void nyolcIr(Hely *ki, std::size_t d, const std::uint64_t &offsetek,
                                              std::size_t kezdet) noexcept {
+    Hely *const o = ki + d;
     const uint16x8_t egyek = vmovl_u8(vcreate_u8(offsetek));
     if constexpr (sizeof(Hely) == 4) {
       const uint32x4_t alap = vdupq_n_u32(static_cast<std::uint32_t>(kezdet));

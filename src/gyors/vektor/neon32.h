@@ -30,9 +30,7 @@ struct Neon32Muveletek {
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;
 
-  static V tolt(const void *p) noexcept {
-    return vld1q_u8(static_cast<const std::uint8_t *>(p));
-  }
+  static V tolt(const void *p) noexcept { return vld1q_u8(static_cast<const std::uint8_t *>(p)); }
   static V ismet(unsigned char c) noexcept { return vdupq_n_u8(c); }
   static V egyenlo(V a, V b) noexcept { return vceqq_u8(a, b); }
   static V es(V a, V b) noexcept { return vandq_u8(a, b); }
@@ -51,8 +49,9 @@ struct Neon32Muveletek {
   }
 
   template <class Hely>
-  static void nyolcIr(Hely *o, const std::uint64_t &offsetek,
-                                                  std::size_t kezdet) noexcept {
+  static void nyolcIr(Hely *ki, std::size_t d, const std::uint64_t &offsetek,
+                      std::size_t kezdet) noexcept {
+    Hely *const o = ki + d;
     static_assert(sizeof(Hely) == 4, "a 32-bit processor's positions are 32-bit");
     const uint32x4_t alap = vdupq_n_u32(static_cast<std::uint32_t>(kezdet));
     const uint16x8_t egyek = vmovl_u8(vcreate_u8(offsetek));

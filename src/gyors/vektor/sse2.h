@@ -32,37 +32,24 @@ struct Sse2Muveletek {
   static V igazitva(const void *p) noexcept {
     return {_mm_load_si128(static_cast<const __m128i *>(p))};
   }
-  static V ismet(unsigned char c) noexcept {
-    return {_mm_set1_epi8(static_cast<char>(c))};
-  }
-  static V egyenlo(V a, V b) noexcept {
-    return {_mm_cmpeq_epi8(a.v, b.v)};
-  }
-  static V es(V a, V b) noexcept {
-    return {_mm_and_si128(a.v, b.v)};
-  }
-  static V vagy(V a, V b) noexcept {
-    return {_mm_or_si128(a.v, b.v)};
-  }
-  static V kivon(V a, V b) noexcept {
-    return {_mm_sub_epi8(a.v, b.v)};
-  }
+  static V ismet(unsigned char c) noexcept { return {_mm_set1_epi8(static_cast<char>(c))}; }
+  static V egyenlo(V a, V b) noexcept { return {_mm_cmpeq_epi8(a.v, b.v)}; }
+  static V es(V a, V b) noexcept { return {_mm_and_si128(a.v, b.v)}; }
+  static V vagy(V a, V b) noexcept { return {_mm_or_si128(a.v, b.v)}; }
+  static V kivon(V a, V b) noexcept { return {_mm_sub_epi8(a.v, b.v)}; }
   // a <= b exactly where min(a, b) == a.
-  static V legfeljebb(V a, V b) noexcept {
-    return {_mm_cmpeq_epi8(_mm_min_epu8(a.v, b.v), a.v)};
-  }
-  static std::uint64_t maszk(V a, V b, V c,
-                                                                         V d) noexcept {
+  static V legfeljebb(V a, V b) noexcept { return {_mm_cmpeq_epi8(_mm_min_epu8(a.v, b.v), a.v)}; }
+  static std::uint64_t maszk(V a, V b, V c, V d) noexcept {
     return std::uint64_t{bitek(a)} | std::uint64_t{bitek(b)} << 16U |
            std::uint64_t{bitek(c)} << 32U | std::uint64_t{bitek(d)} << 48U;
   }
-  static bool barmely(V v) noexcept {
-    return _mm_movemask_epi8(v.v) != 0;
-  }
+  static bool barmely(V v) noexcept { return _mm_movemask_epi8(v.v) != 0; }
 
   // Eight offsets widened with zeros, plus kezdet, stored as positions.
   template <class Hely>
-  static void nyolcIr(Hely *o, const std::uint64_t &offsetek, std::size_t kezdet) noexcept {
+  static void nyolcIr(Hely *ki, std::size_t d, const std::uint64_t &offsetek,
+                      std::size_t kezdet) noexcept {
+    Hely *const o = ki + d;
     const __m128i nulla = _mm_setzero_si128();
     const __m128i ketbajtos =
         _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(&offsetek)), nulla);

@@ -26,26 +26,23 @@ struct Sse42Muveletek : Sse2Muveletek {
   static V tabla(const tablak::Uresek &t) noexcept {
     return {_mm_load_si128(reinterpret_cast<const __m128i *>(t.t))};
   }
-  static V also4Kereses(V t, V v) noexcept {
-    return {_mm_shuffle_epi8(t.v, v.v)};
-  }
-  static bool barmely(V v) noexcept {
-    return _mm_testz_si128(v.v, v.v) == 0;
-  }
+  static V also4Kereses(V t, V v) noexcept { return {_mm_shuffle_epi8(t.v, v.v)}; }
+  static bool barmely(V v) noexcept { return _mm_testz_si128(v.v, v.v) == 0; }
 
   // The mask's byte S comes out of the vector register in one instruction,
   // where shifting a copy of the mask takes three.
   static V maszkBajtok(std::uint64_t m) noexcept {
     return {_mm_cvtsi64_si128(static_cast<long long>(m))};
   }
-  template <unsigned S>
-  static unsigned bajt(V bajtok) noexcept {
+  template <unsigned S> static unsigned bajt(V bajtok) noexcept {
     return static_cast<unsigned>(_mm_extract_epi8(bajtok.v, S));
   }
 
   // The offsets widened as they are loaded, four or two a load.
   template <class Hely>
-  static void nyolcIr(Hely *o, const std::uint64_t &offsetek, std::size_t kezdet) noexcept {
+  static void nyolcIr(Hely *ki, std::size_t d, const std::uint64_t &offsetek,
+                      std::size_t kezdet) noexcept {
+    Hely *const o = ki + d;
     auto *const q = reinterpret_cast<__m128i *>(o);
     if constexpr (sizeof(Hely) == 4) {
       const __m128i kezdetek = _mm_set1_epi32(static_cast<int>(kezdet));
@@ -63,8 +60,7 @@ struct Sse42Muveletek : Sse2Muveletek {
 
 private:
   // Four offset bytes from byte i on, widened to 32 bits by one load.
-  static __m128i negyOffset(const std::uint64_t &offsetek,
-                                                                    unsigned i) noexcept {
+  static __m128i negyOffset(const std::uint64_t &offsetek, unsigned i) noexcept {
     std::uint32_t negy = 0;
     std::memcpy(&negy, reinterpret_cast<const char *>(&offsetek) + i, 4);
     return _mm_cvtepu8_epi32(_mm_cvtsi32_si128(static_cast<int>(negy)));

@@ -57,7 +57,8 @@ inline constexpr Darabok darabok = [] {
 struct alignas(16) Uresek {
   std::uint8_t t[16];
 };
-inline constexpr Uresek uresek = {{' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0}};
+inline constexpr Uresek uresek = {
+    {' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0}};
 
 // A time of n <= idoBelso bytes loaded 16 bytes at once: row n masks the
 // text (0xFF over its n bytes) and gives the length byte the value n.

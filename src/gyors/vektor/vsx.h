@@ -34,9 +34,7 @@ struct Vsx {
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;
 
-  static V tolt(const void *p) noexcept {
-    return vec_xl(0, static_cast<const unsigned char *>(p));
-  }
+  static V tolt(const void *p) noexcept { return vec_xl(0, static_cast<const unsigned char *>(p)); }
   static V ismet(unsigned char c) noexcept { return vec_splats(c); }
   static V egyenlo(V a, V b) noexcept { return reinterpret_cast<V>(vec_cmpeq(a, b)); }
   static V es(V a, V b) noexcept { return vec_and(a, b); }
@@ -53,7 +51,9 @@ struct Vsx {
 
   // The offset bytes widened with zeros by a byte permute.
   template <class Hely>
-  static void nyolcIr(Hely *o, const std::uint64_t &offsetek, std::size_t kezdet) noexcept {
+  static void nyolcIr(Hely *ki, std::size_t d, const std::uint64_t &offsetek,
+                      std::size_t kezdet) noexcept {
+    Hely *const o = ki + d;
     if constexpr (sizeof(Hely) != 4) {
       // Giant lines only: a plain loop.
       for (unsigned j = 0; j < 8; ++j) {

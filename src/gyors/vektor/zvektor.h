@@ -56,8 +56,9 @@ struct ZMuveletek {
   // The offsets' first byte is the entry's lowest, so, big-endian, byte 7 of
   // the vector: a byte shuffle widens them with zeros.
   template <class Hely>
-  [[gnu::always_inline]] static void nyolcIr(Hely *o, const std::uint64_t &offsetek,
+  [[gnu::always_inline]] static void nyolcIr(Hely *ki, std::size_t d, const std::uint64_t &offsetek,
                                              std::size_t kezdet) noexcept {
+    Hely *const o = ki + d;
     const auto e = reinterpret_cast<V>(U64{offsetek, 0});
     if constexpr (sizeof(Hely) == 4) {
       const U32 alap = U32{} + static_cast<unsigned>(kezdet);

@@ -112,7 +112,8 @@ private:
   // k+3: each half of a load holds one lap.
   [[gnu::always_inline]] static L kulcsok(const unsigned char *p) noexcept {
     const auto a = K::felenkentKever(K::tolt(p), K::tolt(elsoKevero.t));
-    const auto c = K::felenkentKever(K::tolt(p + 2 * elrendezes::korMeret), K::tolt(masodikKevero.t));
+    const auto c =
+        K::felenkentKever(K::tolt(p + 2 * elrendezes::korMeret), K::tolt(masodikKevero.t));
     return K::savVagy(a, c);
   }
 };

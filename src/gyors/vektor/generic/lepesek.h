@@ -12,8 +12,8 @@
 //   kivon(a, b)      a - b, byte by byte          legfeljebb(a, b)  a <= b unsigned
 //   maszk(v...)      bit i set where byte i of the 64 / szel compares is
 //   barmely(v)       true when any byte of v is set
-//   nyolcIr<Hely>(o, offsetek, kezdet)  the eight offset bytes, plus kezdet,
-//                    stored widened as positions at o
+//   nyolcIr<Hely>(o, d, offsetek, kezdet)  the eight offset bytes, plus
+//                    kezdet, stored widened as positions at o + d
 //   sorvegLepes      the line-end search's step, 64 or 128 bytes
 //
 // and where it has them, each taken when present:
@@ -36,8 +36,9 @@
 [[gnu::always_inline]] inline std::size_t elsoBit(std::uint64_t m) noexcept {
   if constexpr (sizeof(void *) < 8) {
     const auto also = static_cast<std::uint32_t>(m);
-    return also != 0 ? static_cast<std::size_t>(__builtin_ctz(also))
-                     : 32 + static_cast<std::size_t>(__builtin_ctz(static_cast<std::uint32_t>(m >> 32)));
+    return also != 0
+               ? static_cast<std::size_t>(__builtin_ctz(also))
+               : 32 + static_cast<std::size_t>(__builtin_ctz(static_cast<std::uint32_t>(m >> 32)));
   } else {
     return static_cast<std::size_t>(__builtin_ctzll(m));
   }
@@ -77,13 +78,12 @@ template <class K> struct Lepesek {
       } else {
         return K::maszk(sorveg(K::tolt(p + I * K::szel))...);
       }
-    }(std::make_index_sequence<64 / K::szel>{});
+    }
+    (std::make_index_sequence<64 / K::szel>{});
   }
 
   // Bit i set when byte p[i] of the 64 at p is whitespace.
-  static std::uint64_t ures64(const char *p) noexcept {
-    return maszk64<Jel::ures>(p);
-  }
+  static std::uint64_t ures64(const char *p) noexcept { return maszk64<Jel::ures>(p); }
 
   // Whether the sorvegLepes bytes at p hold a line end: their compares
   // joined, one test for the step.
@@ -92,7 +92,8 @@ template <class K> struct Lepesek {
       V van = sorveg(K::tolt(p));
       ((van = K::vagy(van, sorveg(K::tolt(p + (I + 1) * K::szel)))), ...);
       return K::barmely(van);
-    }(std::make_index_sequence<sorvegLepes / K::szel - 1>{});
+    }
+    (std::make_index_sequence<sorvegLepes / K::szel - 1>{});
   }
   // Where the first line end of a step that has one is.
   static std::size_t sorvegElso(const char *p) noexcept {
@@ -116,16 +117,20 @@ template <class K> struct Lepesek {
   template <class Hely>
   static std::size_t lapit(Hely *o, std::size_t kezdet, std::uint64_t m) noexcept {
     if constexpr (sizeof(Hely) == 4 && requires { K::maszkBajtok(m); }) {
+      // Stored at o + d, which the stores' addressing adds for free.
       const auto bajtok = K::maszkBajtok(m);
       std::size_t d = 0;
       [&]<unsigned... S>(std::integer_sequence<unsigned, S...>) __attribute__((always_inline)) {
-        ((d += nyolc<S>(o + d, kezdet, K::template bajt<S>(bajtok))), ...);
-      }(std::make_integer_sequence<unsigned, 8>{});
+        ((d += nyolc(S, o, d, kezdet, K::template bajt<S>(bajtok))), ...);
+      }
+      (std::make_integer_sequence<unsigned, 8>{});
       return d;
     } else {
+      // The output moves on by pointer, which most processors add with a
+      // shift for free.
       Hely *p = o;
       for (unsigned s = 0; s < 8; ++s) {
-        p += nyolc(s, p, kezdet, static_cast<unsigned>(m >> (8 * s)) & 0xFFU);
+        p += nyolc(s, p, 0, kezdet, static_cast<unsigned>(m >> (8 * s)) & 0xFFU);
       }
       return static_cast<std::size_t>(p - o);
     }
@@ -134,8 +139,10 @@ template <class K> struct Lepesek {
   // The inline form of a lap time of n <= idoBelso bytes from the 16
   // readable bytes at s: one load, masked by the length and given its length
   // byte, with no branch on it. Writes the 12 bytes at t.
-  static void idoTolt(unsigned char *t, const char *s, std::size_t n) noexcept
-    requires requires(V v) { K::ir12(t, v); }
+  static void idoTolt(unsigned char *t, const char *s, std::size_t n) noexcept requires
+      requires(V v) {
+    K::ir12(t, v);
+  }
   {
     const tablak::IdoSor &sor = tablak::idoSorok.t[n];
     K::ir12(t, K::vagy(K::es(K::tolt(s), K::igazitva(sor.maszk)), K::igazitva(sor.hossz)));
@@ -144,22 +151,21 @@ template <class K> struct Lepesek {
   // The fastest-lap step over n laps at b, where K has four 64-bit lanes
   // (see leggyorsabb.h): the index of the first fastest lap, or -1 when the
   // plain search must decide.
-  static std::ptrdiff_t leggyorsabb(const unsigned char *b, std::size_t n) noexcept
-    requires requires { typename K::L; }
-  {
-    return Leggyorsabb<K>::keres(b, n);
+  static std::ptrdiff_t leggyorsabb(const unsigned char *b,
+                                    std::size_t n) noexcept requires requires {
+    typename K::L;
   }
+  { return Leggyorsabb<K>::keres(b, n); }
 
 private:
-  // The positions of the bits of byte `b`, byte s of a mask, to o; their count.
-  template <unsigned S, class Hely>
-  [[gnu::always_inline]] static std::size_t nyolc(Hely *o, std::size_t kezdet, unsigned b) noexcept {
-    return nyolc(S, o, kezdet, b);
-  }
+  // The positions of the bits of byte `b`, byte s of a mask, to o + d;
+  // their count.
+  // (Indices as wide as a pointer: a constant row then folds into the
+  // load's displacement.)
   template <class Hely>
-  [[gnu::always_inline]] static std::size_t nyolc(unsigned s, Hely *o, std::size_t kezdet,
-                                                  unsigned b) noexcept {
-    K::template nyolcIr<Hely>(o, tablak::offsetek.t[s][b], kezdet);
+  [[gnu::always_inline]] static std::size_t nyolc(std::size_t s, Hely *o, std::size_t d,
+                                                  std::size_t kezdet, std::size_t b) noexcept {
+    K::template nyolcIr<Hely>(o, d, tablak::offsetek.t[s][b], kezdet);
     return tablak::darabok.t[b];
   }
 };
