@@ -45,7 +45,7 @@ struct Forma {
 
 namespace reszlet {
 
-template <class K, class... T> constexpr std::uint8_t helye(Lista<T...>) noexcept {
+template <class K, class... T> constexpr std::uint8_t helye(Lista<T...> /*mind*/) noexcept {
   std::uint8_t i = 0;
   bool megvan = false;
   ((megvan = megvan || std::is_same_v<K, T>, i = static_cast<std::uint8_t>(i + !megvan)), ...);
@@ -53,7 +53,7 @@ template <class K, class... T> constexpr std::uint8_t helye(Lista<T...>) noexcep
 }
 
 // Calls f.operator()<K>() for every form K this build has, in Mind's order.
-template <class F, class... K> constexpr void mindegyikre(F &&f, Lista<K...>) {
+template <class F, class... K> constexpr void mindegyikre(F &&f, Lista<K...> /*mind*/) {
   (
       [&] {
         if constexpr (K::van) {
@@ -144,7 +144,8 @@ namespace reszlet {
 // szerint's tests, the best form first, so that no jump table is built; the
 // plainest form is what is left.
 template <class K, class... R, class F, class... A>
-[[gnu::always_inline]] inline decltype(auto) szerint(Lista<K, R...>, Forma f, F fv, A... a) {
+[[gnu::always_inline]] inline decltype(auto) szerint(Lista<K, R...> /*formak*/, Forma f, F fv,
+                                                     A... a) {
   if constexpr (sizeof...(R) == 0) {
     return K::template futtat<Lepesek<K>>(fv, a...);
   } else {

@@ -54,7 +54,9 @@ struct Neon32Muveletek {
     Hely *const o = ki + d;
     static_assert(sizeof(Hely) == 4, "a 32-bit processor's positions are 32-bit");
     const uint32x4_t alap = vdupq_n_u32(static_cast<std::uint32_t>(kezdet));
-    const uint16x8_t egyek = vmovl_u8(vcreate_u8(offsetek));
+    // Loaded as bytes from the table: a 64-bit value taken into a vector
+    // register instead makes GCC keep the whole mask's offsets live at once.
+    const uint16x8_t egyek = vmovl_u8(vld1_u8(reinterpret_cast<const std::uint8_t *>(&offsetek)));
     vst1q_u32(reinterpret_cast<std::uint32_t *>(o), vaddw_u16(alap, vget_low_u16(egyek)));
     vst1q_u32(reinterpret_cast<std::uint32_t *>(o) + 4, vaddw_u16(alap, vget_high_u16(egyek)));
   }

@@ -12,7 +12,7 @@
 
 // Four lanes as GCC's vector type: its element-wise selects build fewer
 // instructions than a blend of the kernel's.
-typedef long long Negy64 __attribute__((vector_size(32)));
+using Negy64 = __attribute__((vector_size(32))) long long;
 
 template <class K> struct Leggyorsabb {
   using L = typename K::L;
