@@ -11,9 +11,11 @@ set(KORIDO_PROCESSZOROK
   "x86_64|x86_64-linux-gnu|x86_64|-=portable+sse2+sse42+avx2 Nehalem=portable+sse2+sse42 SandyBridge,-x2apic,-tsc-deadline=portable+sse2+sse42 qemu64=portable+sse2"
   "aarch64|aarch64-linux-gnu|aarch64|-=portable+neon"
   "armhf|arm-linux-gnueabihf|arm|-=portable+neon32 cortex-r5f=portable"
+  "armel|arm-linux-gnueabi|arm|arm1176=portable"
   "i686|i686-linux-gnu|i386|-=portable+sse2 pentium2=portable"
   "s390x|s390x-linux-gnu|s390x|-=portable+z13 max,vx=off,vxeh=off=portable"
-  "ppc64el|powerpc64le-linux-gnu|ppc64le|-=portable+vsx")
+  "ppc64el|powerpc64le-linux-gnu|ppc64le|-=portable+vsx"
+  "riscv64|riscv64-linux-gnu|riscv64|-=portable")
 
 # korido_processzor(NAME PREFIX): PREFIX_TRIPLET, PREFIX_QEMU and
 # PREFIX_MODELLEK (a list of model=forms) of processor NAME.

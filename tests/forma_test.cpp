@@ -57,7 +57,10 @@ TEST(Forma, TheProcessorRunsTheFormsItsTableStates) {
   // Every form the processor runs is one the unit tables force.
   std::string futok;
   for (const vektor::Forma f : futoFormak()) {
-    futok += (futok.empty() ? "" : "+") + std::string(vektor::nev(f));
+    if (!futok.empty()) {
+      futok += '+';
+    }
+    futok += vektor::nev(f);
   }
   EXPECT_EQ(futok, vart);
 
