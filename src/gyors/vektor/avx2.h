@@ -9,6 +9,7 @@
 // 64-bit lanes for the fastest-lap search.
 #if defined(__GNUC__) && defined(__x86_64__)
 #include "generic/cel.h"
+#include "jellemzok.h"
 
 #include <immintrin.h>
 
@@ -121,9 +122,7 @@ struct Avx2 : Avx2Muveletek {
   static constexpr const char *nev = "avx2";
   static constexpr bool van = true;
   static constexpr bool alapban = false;
-  static bool fut() noexcept {
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
-  }
+  static bool fut() noexcept { return jellemzok::avx2(); }
   using Lepesek = avx2::Lepesek<Avx2>;
 
   template <class K, class F, class... A>

@@ -17,8 +17,7 @@
 #include <arm_neon.h>
 #pragma GCC pop_options
 #include "generic/cel.h"
-
-#include <sys/auxv.h>
+#include "jellemzok.h"
 
 namespace vektor {
 
@@ -81,10 +80,7 @@ struct Neon32 : Neon32Muveletek {
   static constexpr const char *nev = "neon32";
   static constexpr bool van = true;
   static constexpr bool alapban = false;
-  static bool fut() noexcept {
-    constexpr unsigned long neonBit = 1UL << 12; // HWCAP_NEON
-    return (getauxval(AT_HWCAP) & neonBit) != 0;
-  }
+  static bool fut() noexcept { return jellemzok::neon(); }
   using Lepesek = neon32::Lepesek<Neon32>;
 
   template <class K, class F, class... A>

@@ -8,6 +8,7 @@
 // baseline lacks them, picked at run time.
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 #include "generic/cel.h"
+#include "jellemzok.h"
 
 #include <cstring>
 #include <emmintrin.h>
@@ -95,7 +96,7 @@ struct Sse2 : Sse2Muveletek {
   static bool fut() noexcept { return true; }
 #else
   static constexpr bool alapban = false;
-  static bool fut() noexcept { return __builtin_cpu_supports("sse2"); }
+  static bool fut() noexcept { return jellemzok::sse2(); }
 #endif
   using Lepesek = sse2::Lepesek<Sse2>;
 

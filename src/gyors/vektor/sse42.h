@@ -77,9 +77,7 @@ struct Sse42 : Sse42Muveletek {
   static constexpr const char *nev = "sse42";
   static constexpr bool van = true;
   static constexpr bool alapban = false;
-  static bool fut() noexcept {
-    return __builtin_cpu_supports("sse4.2") && __builtin_cpu_supports("popcnt");
-  }
+  static bool fut() noexcept { return jellemzok::sse42(); }
   using Lepesek = sse42::Lepesek<Sse42>;
 
   template <class K, class F, class... A>

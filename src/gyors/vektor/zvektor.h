@@ -16,8 +16,7 @@
 // own, built for z13 as a whole.
 #if defined(__s390x__) && defined(__GNUC__) && defined(__linux__)
 #include "generic/cel.h"
-
-#include <sys/auxv.h>
+#include "jellemzok.h"
 
 namespace vektor {
 
@@ -101,10 +100,7 @@ struct ZVektor : ZMuveletek {
   static constexpr const char *nev = "z13";
   static constexpr bool van = true;
   static constexpr bool alapban = false;
-  static bool fut() noexcept {
-    constexpr unsigned long vektorBit = 1UL << 11; // HWCAP_S390_VX
-    return (getauxval(AT_HWCAP) & vektorBit) != 0;
-  }
+  static bool fut() noexcept { return jellemzok::zVektor(); }
   using Lepesek = z13::Lepesek<ZVektor>;
 
   template <class K, class F, class... A>

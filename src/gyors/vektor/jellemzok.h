@@ -1,0 +1,42 @@
+#ifndef KORIDO_VEKTOR_JELLEMZOK_H
+#define KORIDO_VEKTOR_JELLEMZOK_H
+
+// What the processor this program runs on has, as the C runtime (x86) or
+// the kernel (ARM, IBM Z) reports it: the one file that asks. The forms
+// picked at run time read it in their fut(); vektor::valasztott() asks them
+// once a run.
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+namespace vektor::jellemzok {
+// The C runtime reads the processor's features once, before main; these
+// only look them up.
+inline bool sse2() noexcept { return __builtin_cpu_supports("sse2"); }
+inline bool sse42() noexcept {
+  return __builtin_cpu_supports("sse4.2") && __builtin_cpu_supports("popcnt");
+}
+inline bool avx2() noexcept {
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+}
+} // namespace vektor::jellemzok
+#endif
+
+#if defined(__linux__) && ((defined(__arm__) && !defined(__aarch64__)) || defined(__s390x__))
+#include <sys/auxv.h>
+namespace vektor::jellemzok {
+#if defined(__arm__)
+// Debian's armhf baseline (ARMv7 with VFPv3-D16) does not promise NEON.
+inline bool neon() noexcept {
+  constexpr unsigned long neonBit = 1UL << 12; // HWCAP_NEON
+  return (getauxval(AT_HWCAP) & neonBit) != 0;
+}
+#else
+// Debian's s390x baseline (z196) has no vector facility.
+inline bool zVektor() noexcept {
+  constexpr unsigned long vektorBit = 1UL << 11; // HWCAP_S390_VX
+  return (getauxval(AT_HWCAP) & vektorBit) != 0;
+}
+#endif
+} // namespace vektor::jellemzok
+#endif
+
+#endif
