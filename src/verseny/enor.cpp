@@ -2,6 +2,7 @@
 
 #include "be_ki/kimenet.h"
 #include "gyors/szavak.h"
+#include "gyors/vektor/bajtok.h"
 #include "gyors/vektor/olvashato.h"
 
 #include <algorithm>
@@ -108,8 +109,7 @@ template <class Hely> [[gnu::noinline]] void korokFelbont(Szavak<Hely> &szavak, 
           if (szamHossz > 2) [[unlikely]] {
             break;
           }
-          std::uint16_t elso2 = 0;
-          std::memcpy(&elso2, sorEleje + q[0], 2);
+          const auto elso2 = vektor::bajtokbol<std::uint16_t>(sorEleje + q[0]);
           const std::uint8_t szam = egyszeruKorszam(elso2);
           if (szam == nincs) [[unlikely]] {
             break;

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "gyors/vektor/bajtok.h"
 #include "gyors/vektor/elrendezes.h"
 #include "gyors/vektor/forma.h"
 #include "gyors/vektor/olvashato.h"
@@ -134,28 +135,24 @@ private:
 
   // Eight or four bytes as they lie in memory.
   static std::uint64_t olvas8(const char *p) noexcept {
-    std::uint64_t v = 0;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+    return vektor::bajtokbol<std::uint64_t>(p);
   }
   static std::uint32_t olvas4(const char *p) noexcept {
-    std::uint32_t v = 0;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+    return vektor::bajtokbol<std::uint32_t>(p);
   }
 
   // Eight or four bytes as a number whose order is their text order.
   static std::uint64_t szo(const unsigned char *p) noexcept {
     std::uint64_t v = olvas8(reinterpret_cast<const char *>(p));
     if constexpr (std::endian::native == std::endian::little) {
-      v = __builtin_bswap64(v);
+      v = vektor::fordit(v);
     }
     return v;
   }
   static std::uint32_t szo4(const unsigned char *p) noexcept {
     std::uint32_t v = olvas4(reinterpret_cast<const char *>(p));
     if constexpr (std::endian::native == std::endian::little) {
-      v = __builtin_bswap32(v);
+      v = vektor::fordit(v);
     }
     return v;
   }
@@ -243,7 +240,9 @@ private:
     }
   }
 
-  unsigned char t[vektor::elrendezes::idoMeret];
+  // Aligned as the lap's number before it, so that copies of the 12 bytes
+  // are whole-word moves on processors without unaligned loads.
+  alignas(4) unsigned char t[vektor::elrendezes::idoMeret];
 };
 
 #endif

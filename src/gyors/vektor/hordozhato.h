@@ -1,6 +1,7 @@
 #ifndef KORIDO_VEKTOR_HORDOZHATO_H
 #define KORIDO_VEKTOR_HORDOZHATO_H
 
+#include "bajtok.h"
 #include "tablak.h"
 
 #include <bit>
@@ -45,14 +46,9 @@ struct Hordozhato {
   // The word at p with its first byte lowest, whatever the byte order: the
   // one place byte order matters.
   static Szo szoTolt(const char *p) noexcept {
-    Szo w = 0;
-    std::memcpy(&w, p, sizeof w);
+    Szo w = bajtokbol<Szo>(p);
     if constexpr (std::endian::native == std::endian::big) {
-      if constexpr (sizeof(Szo) == 8) {
-        w = __builtin_bswap64(w);
-      } else {
-        w = __builtin_bswap32(w);
-      }
+      w = fordit(w);
     }
     return w;
   }
@@ -105,17 +101,17 @@ struct Hordozhato {
   }
   static bool sorvegVan(const char *p) noexcept { return sorvegSzo(p) != 0; }
   static std::size_t sorvegElso(const char *p) noexcept {
-    return static_cast<std::size_t>(std::countr_zero(sorvegSzo(p))) / 8;
+    return static_cast<std::size_t>(alsoBit(sorvegSzo(p))) / 8;
   }
 
   // The place of the lowest set bit of a 64-bit m != 0, a word at a time.
   static constexpr std::size_t elsoBit(std::uint64_t m) noexcept {
     if constexpr (sizeof(Szo) == 8) {
-      return static_cast<std::size_t>(std::countr_zero(m));
+      return static_cast<std::size_t>(alsoBit(m));
     } else {
       const auto also = static_cast<Szo>(m);
-      return also != 0 ? static_cast<std::size_t>(std::countr_zero(also))
-                       : 32 + static_cast<std::size_t>(std::countr_zero(static_cast<Szo>(m >> 32)));
+      return also != 0 ? static_cast<std::size_t>(alsoBit(also))
+                       : 32 + static_cast<std::size_t>(alsoBit(static_cast<Szo>(m >> 32)));
     }
   }
 
@@ -155,7 +151,7 @@ struct Hordozhato {
       for (int j = 0; j < 8; ++j) {
         // The top bit keeps the scan defined once m is used up; while a
         // lower bit is left it changes nothing.
-        o[j] = static_cast<Hely>(kezdet + static_cast<unsigned>(std::countr_zero(m | felso)));
+        o[j] = static_cast<Hely>(kezdet + static_cast<unsigned>(alsoBit(m | felso)));
         m &= m - 1;
       }
       o += 8;

@@ -1,0 +1,76 @@
+#ifndef KORIDO_VEKTOR_BAJTOK_H
+#define KORIDO_VEKTOR_BAJTOK_H
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+namespace vektor {
+
+// Where a processor lacks the instruction (RISC-V without Zbb), GCC makes a
+// 64-bit bit scan or byte swap a library call; these do it inline instead.
+#if defined(__riscv) && !defined(__riscv_zbb)
+#define KORIDO_NINCS_BITMUVELET 1
+#endif
+
+namespace reszlet {
+// Entry i: the place of the one set bit of x, where x times the de Bruijn
+// number below has i in its top six bits.
+inline constexpr std::uint64_t deBruijn = 0x03F79D71B4CB0A89U;
+struct DeBruijnSorrend {
+  unsigned char t[64];
+};
+inline constexpr DeBruijnSorrend deBruijnSorrend = [] {
+  DeBruijnSorrend d{};
+  for (unsigned i = 0; i < 64; ++i) {
+    d.t[((std::uint64_t{1} << i) * deBruijn) >> 58] = static_cast<unsigned char>(i);
+  }
+  return d;
+}();
+} // namespace reszlet
+
+// The place of the lowest set bit of x != 0.
+template <class T> [[gnu::always_inline]] constexpr int alsoBit(T x) noexcept {
+#if defined(KORIDO_NINCS_BITMUVELET)
+  if constexpr (sizeof(T) == 8) {
+    return reszlet::deBruijnSorrend.t[((x & (0 - x)) * reszlet::deBruijn) >> 58];
+  }
+#endif
+  return std::countr_zero(x);
+}
+
+// x with its bytes in the opposite order.
+[[gnu::always_inline]] constexpr std::uint64_t fordit(std::uint64_t x) noexcept {
+#if defined(KORIDO_NINCS_BITMUVELET)
+  x = (x & 0x00FF00FF00FF00FFU) << 8 | ((x >> 8) & 0x00FF00FF00FF00FFU);
+  x = (x & 0x0000FFFF0000FFFFU) << 16 | ((x >> 16) & 0x0000FFFF0000FFFFU);
+  return x << 32 | x >> 32;
+#else
+  return __builtin_bswap64(x);
+#endif
+}
+[[gnu::always_inline]] constexpr std::uint32_t fordit(std::uint32_t x) noexcept {
+  return __builtin_bswap32(x);
+}
+
+// A T from the sizeof(T) bytes at p, as they lie in memory, whatever their
+// alignment. Mostly a memcpy, which compilers make one load; but ARMv5 has
+// no unaligned load, and there GCC makes such a memcpy a library call,
+// while a packed member it reads byte by byte, inline.
+template <class T> [[gnu::always_inline]] inline T bajtokbol(const void *p) noexcept {
+#if defined(__arm__) && !defined(__ARM_FEATURE_UNALIGNED)
+  struct [[gnu::packed, gnu::may_alias]] Csomagolt {
+    T v;
+  };
+  return static_cast<const Csomagolt *>(p)->v;
+#else
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+#endif
+}
+
+} // namespace vektor
+
+#endif
