@@ -1,8 +1,8 @@
 # Every release artifact from one build tree: this tree's Release build makes
 # the Debian package (cpack, the package step); Release builds of their own
-# below make the static Linux programs for x86-64, arm64 and 32-bit ARM and
-# the Windows program, and their archives. The package step then gathers all
-# five into dist/ with SHA256SUMS. Everything is dated KORIDO_EPOCH and built without
+# below make the static Linux programs of KORIDO_KIADAS_LINUX and the Windows
+# program, and their archives. The package step then gathers them all into
+# dist/ with SHA256SUMS. Everything is dated KORIDO_EPOCH and built without
 # its build paths, so another checkout, elsewhere and later, makes the same
 # bytes.
 include(ExternalProject)
@@ -30,19 +30,26 @@ function(kiadas_build nev strip)
     USES_TERMINAL_BUILD ON)
 endfunction()
 
-kiadas_build(linux-x86_64 --strip -DKORIDO_STATIC=ON)
-kiadas_build(linux-aarch64 --strip -DKORIDO_STATIC=ON
-  -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/linux-cross.cmake
-  -DKORIDO_PROCESSZOR=aarch64)
-kiadas_build(linux-armhf --strip -DKORIDO_STATIC=ON
-  -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/linux-cross.cmake
-  -DKORIDO_PROCESSZOR=armhf)
+# The static Linux programs, by the processor table's names: x86-64 built
+# here, the others with the cross toolchain.
+set(KORIDO_KIADAS_LINUX x86_64 aarch64 armhf armel riscv64)
+# armel's program is for every 32-bit ARM Linux from ARMv6 on, the Raspberry
+# Pi Zero and 1 among them: its code is built for their ARM1176 (with the
+# soft-float calling convention of armel's C library, which it links), which
+# counts far fewer instructions than armel's ARMv5TE baseline.
+set(kiadas_armel_jelzok -DCMAKE_CXX_FLAGS=-mcpu=arm1176jzf-s)
+foreach(proc IN LISTS KORIDO_KIADAS_LINUX)
+  if(proc STREQUAL "x86_64")
+    kiadas_build(linux-${proc} --strip -DKORIDO_STATIC=ON)
+  else()
+    kiadas_build(linux-${proc} --strip -DKORIDO_STATIC=ON
+      -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/linux-cross.cmake
+      -DKORIDO_PROCESSZOR=${proc} ${kiadas_${proc}_jelzok})
+  endif()
+  # The static program, for the tests.
+  set(KORIDO_STATIKUS_${proc} ${kiadas_mappa}/linux-${proc}-telepitve/bin/korido)
+endforeach()
 kiadas_build(win64 "" -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake)
-
-# The static programs, for the tests.
-set(KORIDO_STATIKUS_x86_64 ${kiadas_mappa}/linux-x86_64-telepitve/bin/korido)
-set(KORIDO_STATIKUS_aarch64 ${kiadas_mappa}/linux-aarch64-telepitve/bin/korido)
-set(KORIDO_STATIKUS_armhf ${kiadas_mappa}/linux-armhf-telepitve/bin/korido)
 set(KORIDO_WINDOWS_EXE ${kiadas_mappa}/win64-telepitve/korido.exe)
 
 # kiadas_archivum(BUILD FORM NAME FILES...): the archive NAME.FORM in
@@ -61,7 +68,7 @@ endfunction()
 
 set(leiras "${PROJECT_SOURCE_DIR}/README.md|README.md|644;${PROJECT_SOURCE_DIR}/LICENSE|LICENSE|644"
   "${PROJECT_SOURCE_DIR}/CHANGELOG.md|CHANGELOG.md|644")
-foreach(proc x86_64 aarch64 armhf)
+foreach(proc IN LISTS KORIDO_KIADAS_LINUX)
   kiadas_archivum(linux-${proc} tar.gz korido-${PROJECT_VERSION}-linux-${proc}
     "${KORIDO_STATIKUS_${proc}}|korido|755"
     "${kiadas_mappa}/linux-${proc}/korido.1|korido.1|644"
