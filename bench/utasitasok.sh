@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Counts the instructions korido and the plain getline + istringstream report
 # execute on the same realistic race file, on every processor the project
-# builds for, under qemu's user mode: the same static Release build for each
-# (the project's cross toolchain), one line of qemu's log per executed guest
+# builds for, under qemu's user mode: the same static, hardened Release build
+# for each as the release ships (the project's cross toolchain), one line of qemu's log per executed guest
 # instruction, counted through a FIFO (a 1 MB file makes a log of several GB,
 # which never touches the disk). Counts repeat exactly, whatever else the
 # machine is doing.
@@ -38,7 +38,7 @@ epit() {
     lanc=(-DCMAKE_TOOLCHAIN_FILE="$gyoker/cmake/linux-cross.cmake" -DKORIDO_PROCESSZOR="$1")
   fi
   cmake -S "$gyoker" -B "$ki" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORIDO_BENCH=ON \
-    -DBUILD_TESTING=OFF -DCMAKE_EXE_LINKER_FLAGS=-static "${lanc[@]}" >/dev/null
+    -DBUILD_TESTING=OFF -DKORIDO_STATIC=ON -DKORIDO_HARDEN=ON "${lanc[@]}" >/dev/null
   cmake --build "$ki" --target korido korido_alap >/dev/null
 }
 

@@ -24,7 +24,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# (A static program of the project's own links -static or -static-pie itself.)
+if(NOT KORIDO_STATIC)
+  set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+endif()
 
 # Only the tests run the emulator, so a build without them (the release's)
 # needs none; tests/ asks for it. (This file is read again inside CMake's

@@ -179,10 +179,18 @@ private:
     if (olvashato) {
       return hatarMaszk(K::ures64(eleje + kezdet) | ~std::uint64_t{0} << maradt, elozoUres);
     }
+    return hatarMaszk(masolva<K>(eleje + kezdet, maradt), elozoUres);
+  }
+
+  // The whitespace of the `maradt` < 64 bytes at p copied out, followed by
+  // spaces. Out of line, with the copy's buffer: the walk that every line
+  // takes then has no array a stack protector would guard.
+  template <class K>
+  [[gnu::noinline]] static std::uint64_t masolva(const char *p, std::size_t maradt) noexcept {
     char tartalek[darab];
     std::memset(tartalek, ' ', darab);
-    std::memcpy(tartalek, eleje + kezdet, maradt);
-    return hatarMaszk(K::ures64(tartalek), elozoUres);
+    std::memcpy(tartalek, p, maradt);
+    return K::ures64(tartalek);
   }
 
   // The boundaries of a 64-byte step whose whitespace is `ures64`.
