@@ -237,8 +237,7 @@ TEST(SzovegFajl, HandsOutLinesFollowedByReadableBytes) {
     SCOPED_TRACE(blokk);
     SzovegFajl f(fajl.ut, blokk, vektor::valasztott());
     for (const std::string &vart : sorok) {
-      std::string_view sor;
-      f.sortOlvas(sor);
+      const std::string_view sor = f.sortOlvas();
       const char *const vege = sor.data() + sor.size();
       for (std::size_t i = 0; i < vektor::olvashato::sorUtan; ++i) {
         volatile char utana = vege[i]; // any value will do

@@ -78,13 +78,13 @@ bool SzovegFajl::sorvegIg(std::size_t tol, std::size_t &veg) {
   return false;
 }
 
-void SzovegFajl::sortOlvas(std::string_view &sor) {
+std::string_view SzovegFajl::sortOlvas() {
   const char *eleje = blokk.get() + poz;
   std::size_t veg = 0;
   if (sorvegIg(poz, veg)) {
-    sor = crNelkul(std::string_view(eleje, veg - poz));
+    const std::string_view sor(eleje, veg - poz);
     poz = veg + 1;
-    return;
+    return crNelkul(sor);
   }
   // The line goes on in the next block (or ends with the input).
   osszerakott.assign(eleje, hossz - poz);
@@ -98,11 +98,11 @@ void SzovegFajl::sortOlvas(std::string_view &sor) {
   // The bytes that may be read after the line, past its end.
   const std::size_t n = osszerakott.size();
   osszerakott.append(vektor::olvashato::sorUtan, '\0');
-  sor = std::string_view(osszerakott.data(), n);
+  const std::string_view sor(osszerakott.data(), n);
   if (sorvege) {
-    sor = crNelkul(sor);
-    return;
+    return crNelkul(sor);
   }
   // The read ran into the end of the input.
   vege = true;
+  return sor;
 }

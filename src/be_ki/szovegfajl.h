@@ -36,10 +36,10 @@ public:
   // that may be read, whatever their values: whole-word loads need no care
   // at its end.
 
-  // Reads the next line without its line feed into `sor`; the view stays
-  // valid until the next call. At the end of the input `sor` is empty.
+  // Reads the next line and returns it without its line feed; the view
+  // stays valid until the next call. At the end of the input it is empty.
   // A failed read of the file ends the process with status 2.
-  void sortOlvas(std::string_view &sor);
+  std::string_view sortOlvas();
 
   // The caller is done with the line last handed out: an unusually long
   // assembled line gives its memory back instead of holding it to the end.

@@ -52,8 +52,23 @@ public:
   // The tokens of `sor`, at most `legfeljebb` bytes, which must outlive this
   // object (with the bytes after it, when they may be read), classified in
   // form `valasztott`.
-  explicit Szavak(std::string_view sor, vektor::Forma valasztott, Utana u = Utana::tilos) noexcept
-      : eleje(sor.data()), n(sor.size()), forma(valasztott), utanaOlvashato(u == Utana::olvashato) {
+  explicit Szavak(std::string_view sor, vektor::Forma valasztott, Utana u = Utana::tilos) noexcept {
+    kezd(sor, valasztott, u);
+  }
+  // No line yet: kezd gives it one.
+  Szavak() noexcept = default;
+  // Starts over on `sor`, as the constructor does: one object, kept by its
+  // owner, then serves every line, and no caller's frame holds the buffer.
+  void kezd(std::string_view sor, vektor::Forma valasztott, Utana u = Utana::tilos) noexcept {
+    eleje = sor.data();
+    n = sor.size();
+    forma = valasztott;
+    utanaOlvashato = u == Utana::olvashato;
+    kovetkezo = 0;
+    elozoUres = 1;
+    lezarva = false;
+    olvasott = 0;
+    db = 0;
     utantolt();
   }
 
@@ -198,10 +213,10 @@ private:
     return {ures64 ^ ((ures64 << 1) | elozoUres), ures64 >> 63};
   }
 
-  const char *eleje;
-  std::size_t n;
-  vektor::Forma forma;         // the form of the walk
-  bool utanaOlvashato;         // the szavakUtan bytes after the line may be read
+  const char *eleje = nullptr;
+  std::size_t n = 0;
+  vektor::Forma forma{};       // the form of the walk
+  bool utanaOlvashato = false; // the szavakUtan bytes after the line may be read
   std::size_t kovetkezo = 0;   // first byte not yet classified
   std::uint64_t elozoUres = 1; // the byte before it is whitespace (or none)
   bool lezarva = false;        // the whole line is classified

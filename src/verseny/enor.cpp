@@ -137,9 +137,10 @@ template <class Hely> [[gnu::noinline]] void korokFelbont(Szavak<Hely> &szavak, 
 // Splits `sor`, a line of the reader (so followed by readable bytes), into
 // `akt`, whose laps are empty: name words, the team as the word before the
 // first non-zero number (from the third token on), then lap number and time
-// pairs. The line is classified in form `forma`.
-template <class Hely> void sorFelbont(std::string_view sor, F1 &akt, vektor::Forma forma) {
-  Szavak<Hely> szavak(sor, forma, SzavakAlap::Utana::olvashato);
+// pairs. The line is classified in form `forma`, by `szavak`.
+template <class Hely>
+void sorFelbont(std::string_view sor, F1 &akt, vektor::Forma forma, Szavak<Hely> &szavak) {
+  szavak.kezd(sor, forma, SzavakAlap::Utana::olvashato);
   std::string_view nev;
   if (!szavak.vesz(nev)) {
     return; // no token: name and team stay as they were
@@ -205,17 +206,16 @@ void Enor::read() {
   // The indicator is set only by an earlier read that ran into the end, so
   // the enumeration ends one step after the step that reached it.
   end = f.eof();
-  std::string_view ss;
-  f.sortOlvas(ss);
+  const std::string_view ss = f.sortOlvas();
   // The line is split straight into the current record: its name and team
   // are the carried-over ones until the line replaces them, and its lap list
   // keeps its capacity for the lines to come.
   versenyzo.kor.clear();
   if (!ss.empty()) {
     if (ss.size() <= rovidSor) {
-      sorFelbont<std::uint32_t>(ss, versenyzo, forma);
+      sorFelbont(ss, versenyzo, forma, rovidSzavak);
     } else {
-      sorFelbont<std::size_t>(ss, versenyzo, forma);
+      sorFelbont(ss, versenyzo, forma, hosszuSzavak);
     }
   }
   f.sorKesz();

@@ -2,6 +2,7 @@
 #define KORIDO_ENOR_H
 
 #include "be_ki/szovegfajl.h"
+#include "gyors/szavak.h"
 #include "verseny/korlista.h"
 
 #include <cstddef>
@@ -54,6 +55,9 @@ private:
   vektor::Forma forma; // chosen once, for the whole run
   F1 versenyzo;        // nev and csapat carry over from line to line
   SzovegFajl f;
+  // The tokenizers of a line, kept from line to line with their buffers.
+  Szavak<std::uint32_t> rovidSzavak;
+  Szavak<std::size_t> hosszuSzavak;
 };
 
 #endif
