@@ -3,7 +3,6 @@
 
 #include "gyors/vektor/elrendezes.h"
 #include "gyors/vektor/forma.h"
-#include "verseny/korlista.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,27 +12,30 @@
 // fastest-lap step (four laps at a time by their keys) tries it first; the
 // plain search keeps the best lap at hand and looks closer only at laps that
 // may beat it, and decides whatever the step leaves open.
+//
+// A lap is any type `Kor` laid out as vektor/elrendezes.h says (the lap
+// list's laps are), with its time `ido`: ordered by `>`, and giving the
+// number `elsoSzoHelyben()` of its first bytes in text order.
 struct Leggyorsabb {
   // The search in form `valasztott`.
   explicit Leggyorsabb(vektor::Forma valasztott) noexcept : forma(valasztott) {}
 
   // The first lap of [b, e) with the smallest time; b != e, and every time
   // inline.
-  const Korido *keres(const Korido *b, const Korido *e) const noexcept {
+  template <class Kor> const Kor *keres(const Kor *b, const Kor *e) const noexcept {
     return vektor::szerint(
-        forma,
-        []<class K>(const Korido *eleje, const Korido *vege) { return keresben<K>(eleje, vege); },
+        forma, []<class K>(const Kor *eleje, const Kor *vege) { return keresben<K>(eleje, vege); },
         b, e);
   }
 
 private:
   vektor::Forma forma;
 
-  template <class K> static const Korido *keresben(const Korido *b, const Korido *e) noexcept {
+  template <class K, class Kor> static const Kor *keresben(const Kor *b, const Kor *e) noexcept {
     if constexpr (requires(const unsigned char *p) { K::leggyorsabb(p, 0); }) {
       // The step reads the laps as the bytes they are.
-      static_assert(sizeof(Korido) == vektor::elrendezes::korMeret &&
-                    offsetof(Korido, ido) == vektor::elrendezes::idoHely);
+      static_assert(sizeof(Kor) == vektor::elrendezes::korMeret &&
+                    offsetof(Kor, ido) == vektor::elrendezes::idoHely);
       const auto *const bajtok = reinterpret_cast<const unsigned char *>(b);
       if (const std::ptrdiff_t i = K::leggyorsabb(bajtok, static_cast<std::size_t>(e - b));
           i >= 0) {
@@ -48,18 +50,19 @@ private:
   // are equal. Laps go two at a time: when neither first word is at most the
   // best one, neither lap can be faster, which is nearly always so. Out of
   // line, so that a form's step before it keeps its registers.
-  [[gnu::noinline]] static const Korido *hordozhato(const Korido *b, const Korido *e) noexcept {
-    const Korido *t = b;
+  template <class Kor>
+  [[gnu::noinline]] static const Kor *hordozhato(const Kor *b, const Kor *e) noexcept {
+    const Kor *t = b;
     std::uint64_t legjobb = t->ido.elsoSzoHelyben();
-    const auto osszevet = [&](const Korido *k) {
+    const auto osszevet = [&](const Kor *k) {
       const std::uint64_t w = k->ido.elsoSzoHelyben();
       if (w < legjobb || (w == legjobb && t->ido > k->ido)) {
         t = k;
         legjobb = w;
       }
     };
-    const Korido *k = b + 1;
-    const Korido *const parokVege = k + (e - k) / 2 * 2;
+    const Kor *k = b + 1;
+    const Kor *const parokVege = k + (e - k) / 2 * 2;
     for (; k != parokVege; k += 2) {
       if (k[0].ido.elsoSzoHelyben() <= legjobb || k[1].ido.elsoSzoHelyben() <= legjobb) {
         osszevet(k);

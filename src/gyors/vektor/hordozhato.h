@@ -2,6 +2,7 @@
 #define KORIDO_VEKTOR_HORDOZHATO_H
 
 #include "bajtok.h"
+#include "generic/cel.h"
 #include "tablak.h"
 
 #include <bit>
@@ -15,21 +16,11 @@ namespace vektor {
 // The portable form, in plain C++ for any processor: the fallback wherever
 // no vector form runs. It has no vector vocabulary, so it writes each step
 // of the algorithms itself, a machine word at a time.
-struct Hordozhato {
+struct Hordozhato : Futtatas {
   static constexpr const char *nev = "portable";
   static constexpr bool van = true;     // every build has it
   static constexpr bool alapban = true; // every processor runs it
   static bool fut() noexcept { return true; }
-
-  // Runs f's algorithm for steps L on the arguments `a` in one function of
-  // its own, with everything it calls inlined: a form that needs
-  // instructions beyond the build's baseline allows them in its own futtat,
-  // so the algorithm is written once. The arguments come by value, in
-  // registers, not through a closure in memory.
-  template <class K, class F, class... A>
-  [[gnu::noinline, gnu::flatten]] static decltype(auto) futtat(F f, A... a) {
-    return f.template operator()<K>(a...);
-  }
 
   // True for the bytes that separate tokens: space, tab, line feed,
   // vertical tab, form feed, carriage return.
@@ -102,17 +93,6 @@ struct Hordozhato {
   static bool sorvegVan(const char *p) noexcept { return sorvegSzo(p) != 0; }
   static std::size_t sorvegElso(const char *p) noexcept {
     return static_cast<std::size_t>(alsoBit(sorvegSzo(p))) / 8;
-  }
-
-  // The place of the lowest set bit of a 64-bit m != 0, a word at a time.
-  static constexpr std::size_t elsoBit(std::uint64_t m) noexcept {
-    if constexpr (sizeof(Szo) == 8) {
-      return static_cast<std::size_t>(alsoBit(m));
-    } else {
-      const auto also = static_cast<Szo>(m);
-      return also != 0 ? static_cast<std::size_t>(alsoBit(also))
-                       : 32 + static_cast<std::size_t>(alsoBit(static_cast<Szo>(m >> 32)));
-    }
   }
 
   // The number of set bits of w: the processor's instruction where it has

@@ -19,17 +19,12 @@ namespace neon {
 template <class K> struct Lepesek;
 }
 
-struct Neon {
+struct Neon : Futtatas {
   static constexpr const char *nev = "neon";
   static constexpr bool van = true;
   static constexpr bool alapban = true;
   static bool fut() noexcept { return true; }
   using Lepesek = neon::Lepesek<Neon>;
-
-  template <class K, class F, class... A>
-  [[gnu::noinline, gnu::flatten]] static decltype(auto) futtat(F f, A... a) {
-    return f.template operator()<K>(a...);
-  }
 
   using V = uint8x16_t;
   static constexpr std::size_t szel = 16;

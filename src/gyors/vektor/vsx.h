@@ -18,17 +18,12 @@ namespace vsx {
 template <class K> struct Lepesek;
 }
 
-struct Vsx {
+struct Vsx : Futtatas {
   static constexpr const char *nev = "vsx";
   static constexpr bool van = true;
   static constexpr bool alapban = true;
   static bool fut() noexcept { return true; }
   using Lepesek = vsx::Lepesek<Vsx>;
-
-  template <class K, class F, class... A>
-  [[gnu::noinline, gnu::flatten]] static decltype(auto) futtat(F f, A... a) {
-    return f.template operator()<K>(a...);
-  }
 
   using V = __vector unsigned char;
   static constexpr std::size_t szel = 16;

@@ -96,17 +96,12 @@ namespace z13 {
 KORIDO_CEL_VEGE
 
 // The form: how it is picked, built for the baseline.
-struct ZVektor : ZMuveletek {
+struct ZVektor : ZMuveletek, Futtatas {
   static constexpr const char *nev = "z13";
   static constexpr bool van = true;
   static constexpr bool alapban = false;
   static bool fut() noexcept { return jellemzok::zVektor(); }
   using Lepesek = z13::Lepesek<ZVektor>;
-
-  template <class K, class F, class... A>
-  [[gnu::noinline, gnu::flatten]] static decltype(auto) futtat(F f, A... a) {
-    return f.template operator()<K>(a...);
-  }
 };
 
 } // namespace vektor

@@ -16,6 +16,22 @@
 #include <limits>
 #include <utility>
 
+namespace vektor {
+
+// Runs f's algorithm for steps K on the arguments `a` in one function of its
+// own, with everything it calls inlined: the futtat of every form built for
+// the baseline. A form that needs instructions beyond it has a futtat of its
+// own, the same with its target named, so the algorithm is written once. The
+// arguments come by value, in registers, not through a closure in memory.
+struct Futtatas {
+  template <class K, class F, class... A>
+  [[gnu::noinline, gnu::flatten]] static decltype(auto) futtat(F f, A... a) {
+    return f.template operator()<K>(a...);
+  }
+};
+
+} // namespace vektor
+
 #define KORIDO_SZOVEG(x) #x
 #if defined(__clang__)
 #define KORIDO_CEL_ELEJE(cel)                                                                      \

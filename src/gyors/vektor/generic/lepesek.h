@@ -46,7 +46,6 @@
 
 template <class K> struct Lepesek {
   using V = typename K::V;
-  static constexpr const char *nev = K::nev;
   static constexpr std::size_t sorvegLepes = K::sorvegLepes;
   static_assert(64 % K::szel == 0 && sorvegLepes % 64 == 0);
 
