@@ -17,8 +17,9 @@ set(KORIDO_PROCESSZOROK
   "ppc64el|powerpc64le-linux-gnu|ppc64le|-=portable+vsx"
   "riscv64|riscv64-linux-gnu|riscv64|-=portable")
 
-# korido_processzor(NAME PREFIX): PREFIX_TRIPLET, PREFIX_QEMU and
-# PREFIX_MODELLEK (a list of model=forms) of processor NAME.
+# korido_processzor(NAME PREFIX): PREFIX_TRIPLET, PREFIX_QEMU,
+# PREFIX_MODELLEK (a list of model=forms) and PREFIX_MODELLNEVEK (the
+# models alone, in the same order) of processor NAME.
 function(korido_processzor nev elotag)
   foreach(sor IN LISTS KORIDO_PROCESSZOROK)
     string(REPLACE "|" ";" mezok "${sor}")
@@ -28,6 +29,9 @@ function(korido_processzor nev elotag)
       list(GET mezok 2 qemu)
       list(GET mezok 3 modellek)
       string(REPLACE " " ";" modellek "${modellek}")
+      # A model may hold "=" itself (max,vx=off): its forms follow the last.
+      list(TRANSFORM modellek REPLACE "=[^=]*$" "" OUTPUT_VARIABLE nevek)
+      set(${elotag}_MODELLNEVEK "${nevek}" PARENT_SCOPE)
       set(${elotag}_TRIPLET ${triplet} PARENT_SCOPE)
       set(${elotag}_QEMU ${qemu} PARENT_SCOPE)
       set(${elotag}_MODELLEK "${modellek}" PARENT_SCOPE)
@@ -43,8 +47,7 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   foreach(sor IN LISTS KORIDO_PROCESSZOROK)
     string(REGEX MATCH "^[^|]+" nev "${sor}")
     korido_processzor(${nev} p)
-    foreach(m IN LISTS p_MODELLEK)
-      string(REGEX REPLACE "=[^=]*$" "" model "${m}")
+    foreach(m model IN ZIP_LISTS p_MODELLEK p_MODELLNEVEK)
       string(REGEX REPLACE "^.*=" "" formak "${m}")
       execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${nev} ${p_TRIPLET} ${p_QEMU} ${model} ${formak}")
     endforeach()
