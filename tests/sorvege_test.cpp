@@ -13,13 +13,15 @@ std::size_t elso(const std::string &s, std::size_t n) {
   return i == std::string::npos ? n : i;
 }
 
-// The bytes at an offset from an aligned buffer, followed by `tul` bytes of
-// which the one `tavolsag` past the end is `kobor` (a stray line feed or
-// 0x1A, as an older block leaves there): a hit past the end must never be
-// reported, wherever the search's step meets it.
+// The bytes at an offset from an aligned buffer, preceded by `kobor` bytes
+// (a stray line feed or 0x1A, as an earlier line leaves there) and followed
+// by bytes of which the one `tavolsag` past the end is `kobor` too: a hit
+// before the start or past the end must never be reported, wherever the
+// search's step meets it.
 struct Puffer {
   Puffer(const std::string &s, std::size_t eltolas, char kobor, std::size_t tavolsag)
       : tar(eltolas + s.size() + vektor::olvashato::keresUtan, 'a'), p(tar.data() + eltolas) {
+    tar.replace(0, eltolas, eltolas, kobor);
     tar.replace(eltolas, s.size(), s);
     tar[eltolas + s.size() + tavolsag] = kobor;
   }
@@ -66,7 +68,8 @@ TEST(Sorvege, FindsTheFirstLineFeedOrCtrlZ) {
 }
 
 // Every length up to three words' worth, every place of a hit, every offset
-// from alignment, and stray hits past the end that must stay unseen.
+// from alignment, and stray hits before and past the end that must stay
+// unseen.
 TEST(Sorvege, AgreesWithFindFirstOfAtEveryLengthAndOffset) {
   for (const vektor::Forma forma : futoFormak()) {
     const Sorvege sv(forma);
@@ -81,7 +84,7 @@ TEST(Sorvege, AgreesWithFindFirstOfAtEveryLengthAndOffset) {
               s[hol + 3] = '\n'; // a later hit changes nothing
             }
           }
-          for (const std::size_t eltolas : {0U, 1U, 7U, 31U}) {
+          for (const std::size_t eltolas : {0U, 1U, 3U, 5U, 7U, 31U}) {
             for (const std::size_t t : tavolsagok) {
               const Puffer b(s, eltolas, jel, t);
               const std::size_t kapott = sv.keres(b.p, n);

@@ -38,10 +38,14 @@ const std::vector<Forma> formak = [] {
 // The line as the tokenizer gets it: with bytes after it that may be read,
 // a token's bytes, which must not join the line's last token, when the form
 // reads them; with none when it may not (so that a sanitizer sees any read).
+// Token bytes before it, too, which must not join its first token: the line
+// starts off an aligned word by its length's remainder, so that every length
+// meets every alignment of the 64-byte steps.
 struct Bemenet {
   Bemenet(const std::string &sor, Utana u)
-      : tar(u == Utana::olvashato ? sor + std::string(vektor::olvashato::szavakUtan, 'x') : sor),
-        nezet(tar.data(), sor.size()) {}
+      : tar(std::string(sor.size() % 8, 'p') + sor +
+            (u == Utana::olvashato ? std::string(vektor::olvashato::szavakUtan, 'x') : "")),
+        nezet(tar.data() + sor.size() % 8, sor.size()) {}
   std::string tar;
   std::string_view nezet;
 };
@@ -162,6 +166,27 @@ TEST(Szavak, ClassifiesEveryByteLikeAStream) {
       for (const Forma &f : formak) {
         ASSERT_EQ(szavakkal(sor, f), vart) << "byte " << c << " at " << eltolas << f.nev;
       }
+    }
+  }
+}
+
+// The portable form's whitespace mask from aligned words, which processors
+// without fast unaligned loads take: the same bits at every alignment, on
+// every processor.
+TEST(Szavak, AlignedWordsClassifyLikeSingleBytes) {
+  const std::string abc = "a1 \t\n\v\f\r\x08\x0E\x1F!\x80\xFF";
+  std::mt19937 r(3);
+  alignas(8) char tar[64 + 2 * 8];
+  for (int minta = 0; minta < 200; ++minta) {
+    for (char &c : tar) {
+      c = abc[r() % abc.size()];
+    }
+    for (std::size_t eltolas = 0; eltolas < 8; ++eltolas) {
+      std::uint64_t vart = 0;
+      for (std::size_t i = 0; i < 64; ++i) {
+        vart |= std::uint64_t{SzavakAlap::ures(tar[eltolas + i])} << i;
+      }
+      ASSERT_EQ(vektor::Hordozhato::ures64Igazitva(tar + eltolas), vart) << "offset " << eltolas;
     }
   }
 }

@@ -33,6 +33,13 @@ private:
   // A step of K at a time; a hit past the end (a stray line end of an older
   // block, say) stops the search but is clamped to n.
   template <class K> static std::size_t keresben(const char *p, std::size_t n) noexcept {
+    if constexpr (requires { K::sorvegKeres(p, n); }) {
+      return std::min(K::sorvegKeres(p, n), n); // a kernel with a search of its own
+    } else {
+      return lepesenkent<K>(p, n);
+    }
+  }
+  template <class K> static std::size_t lepesenkent(const char *p, std::size_t n) noexcept {
     static_assert(K::sorvegLepes <= vektor::olvashato::keresUtan);
     for (std::size_t i = 0; i < n; i += K::sorvegLepes) {
       if (K::sorvegVan(p + i)) {

@@ -202,7 +202,7 @@ private:
   // takes then has no array a stack protector would guard.
   template <class K>
   [[gnu::noinline]] static std::uint64_t masolva(const char *p, std::size_t maradt) noexcept {
-    char tartalek[darab];
+    alignas(8) char tartalek[darab];
     std::memset(tartalek, ' ', darab);
     std::memcpy(tartalek, p, maradt);
     return K::ures64(tartalek);

@@ -51,14 +51,14 @@ public:
   // Every constructor writes all 12 bytes itself, so none pays for zeroing
   // them first; an inline time copies as two words.
   IdoSzoveg(const IdoSzoveg &o) {
-    std::memcpy(t, o.t, sizeof t);
+    masol(o);
     if (!helyben()) {
       tolt(o.nezet()); // a text of our own in place of the borrowed pointer
     }
   }
   IdoSzoveg(IdoSzoveg &&o) noexcept {
-    std::memcpy(t, o.t, sizeof t);
-    std::memset(o.t, 0, sizeof o.t);
+    masol(o);
+    o.uresit();
   }
   IdoSzoveg &operator=(const IdoSzoveg &o) {
     if (this != &o) {
@@ -70,8 +70,8 @@ public:
   IdoSzoveg &operator=(IdoSzoveg &&o) noexcept {
     if (this != &o) {
       felszabadit();
-      std::memcpy(t, o.t, sizeof t);
-      std::memset(o.t, 0, sizeof o.t);
+      masol(o);
+      o.uresit();
     }
     return *this;
   }
@@ -109,8 +109,8 @@ public:
     if (a.helyben() && b.helyben()) {
       // Bytes 8..10, zero beyond the text, then the length, which orders
       // texts that differ only in trailing NULs.
-      const std::uint32_t xi = szo4(a.t + 8);
-      const std::uint32_t yi = szo4(b.t + 8);
+      const std::uint32_t xi = szoSorrend4(a.t + 8);
+      const std::uint32_t yi = szoSorrend4(b.t + 8);
       return xi < yi ? -1 : (xi > yi ? 1 : 0);
     }
     const int c = a.nezet().compare(b.nezet()); // char_traits<char> compares bytes unsigned
@@ -141,26 +141,42 @@ private:
     return vektor::bajtokbol<std::uint32_t>(p);
   }
 
-  // Eight or four bytes as a number whose order is their text order.
-  static std::uint64_t szo(const unsigned char *p) noexcept {
-    std::uint64_t v = olvas8(reinterpret_cast<const char *>(p));
-    if constexpr (std::endian::native == std::endian::little) {
-      v = vektor::fordit(v);
-    }
-    return v;
+  // The 12 bytes are aligned as the lap's number before them, and so is a
+  // heap text after its size: they are read and written as whole words, on
+  // every processor.
+  static constexpr std::size_t igazitas = 4;
+  static std::uint64_t szo8(const unsigned char *p) noexcept {
+    return vektor::igazitottbol<std::uint64_t, igazitas>(p);
   }
   static std::uint32_t szo4(const unsigned char *p) noexcept {
-    std::uint32_t v = olvas4(reinterpret_cast<const char *>(p));
+    return vektor::igazitottbol<std::uint32_t, igazitas>(p);
+  }
+  void masol(const IdoSzoveg &o) noexcept {
+    vektor::igazitottba<std::uint64_t, igazitas>(t, szo8(o.t));
+    vektor::igazitottba<std::uint32_t, igazitas>(t + 8, szo4(o.t + 8));
+  }
+  // The empty time, with no text of its own.
+  void uresit() noexcept {
+    vektor::igazitottba<std::uint64_t, igazitas>(t, 0);
+    vektor::igazitottba<std::uint32_t, igazitas>(t + 8, 0);
+  }
+
+  // Eight or four aligned bytes as a number whose order is their text order.
+  static std::uint64_t szo(const unsigned char *p) noexcept {
+    std::uint64_t v = szo8(p);
     if constexpr (std::endian::native == std::endian::little) {
       v = vektor::fordit(v);
     }
     return v;
   }
-  char *mutato() const noexcept {
-    char *p = nullptr;
-    std::memcpy(&p, t, sizeof p);
-    return p;
+  static std::uint32_t szoSorrend4(const unsigned char *p) noexcept {
+    std::uint32_t v = szo4(p);
+    if constexpr (std::endian::native == std::endian::little) {
+      v = vektor::fordit(v);
+    }
+    return v;
   }
+  char *mutato() const noexcept { return vektor::igazitottbol<char *, igazitas>(t); }
   std::size_t meret() const noexcept {
     std::size_t n = 0;
     std::memcpy(&n, mutato(), sizeof n);
@@ -192,8 +208,8 @@ private:
   // wide load of the same bytes would stall on.
   void helybenIr(std::uint64_t w0, std::uint32_t w1, std::size_t n) noexcept {
     w1 |= static_cast<std::uint32_t>(n) << 24; // byte 11: the length
-    std::memcpy(t, &w0, 8);
-    std::memcpy(t + 8, &w1, 4);
+    vektor::igazitottba<std::uint64_t, igazitas>(t, w0);
+    vektor::igazitottba<std::uint32_t, igazitas>(t + 8, w1);
   }
 
   // Fills the inline form from n <= 11 bytes. Lap times are made once per
@@ -236,13 +252,11 @@ private:
   void felszabadit() noexcept {
     if (!helyben()) {
       std::unique_ptr<char[]>(mutato()).reset();
-      std::memset(t, 0, sizeof t);
+      uresit();
     }
   }
 
-  // Aligned as the lap's number before it, so that copies of the 12 bytes
-  // are whole-word moves on processors without unaligned loads.
-  alignas(4) unsigned char t[vektor::elrendezes::idoMeret];
+  alignas(igazitas) unsigned char t[vektor::elrendezes::idoMeret];
 };
 
 #endif

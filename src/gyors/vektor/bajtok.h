@@ -2,6 +2,7 @@
 #define KORIDO_VEKTOR_BAJTOK_H
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -12,6 +13,16 @@ namespace vektor {
 // 64-bit bit scan or byte swap a library call; these do it inline instead.
 #if defined(__riscv) && !defined(__riscv_zbb)
 #define KORIDO_NINCS_BITMUVELET 1
+#endif
+
+// Where unaligned loads are absent (ARMv5) or may be slow (RISC-V, where GCC
+// then reads them byte by byte), word-at-a-time code reads aligned words
+// and joins them by shifts instead.
+#if (defined(__arm__) && !defined(__ARM_FEATURE_UNALIGNED)) ||                                     \
+    (defined(__riscv) && !defined(__riscv_misaligned_fast))
+inline constexpr bool igazitvaOlvas = true;
+#else
+inline constexpr bool igazitvaOlvas = false;
 #endif
 
 namespace reszlet {
@@ -69,6 +80,25 @@ template <class T> [[gnu::always_inline]] inline T bajtokbol(const void *p) noex
   std::memcpy(&v, p, sizeof v);
   return v;
 #endif
+}
+
+// A T from (or to) the bytes at p, which is aligned to A bytes: whole loads
+// and stores of A bytes, on every processor. (A memcpy from or to a pointer
+// of unknown alignment is moved byte by byte where unaligned access is
+// absent or slow, as on ARMv5 and RISC-V.)
+template <class T, std::size_t A>
+[[gnu::always_inline]] inline T igazitottbol(const void *p) noexcept {
+  struct [[gnu::packed, gnu::aligned(A), gnu::may_alias]] Igazitott {
+    T v;
+  };
+  return static_cast<const Igazitott *>(p)->v;
+}
+template <class T, std::size_t A>
+[[gnu::always_inline]] inline void igazitottba(void *p, T v) noexcept {
+  struct [[gnu::packed, gnu::aligned(A), gnu::may_alias]] Igazitott {
+    T v;
+  };
+  static_cast<Igazitott *>(p)->v = v;
 }
 
 } // namespace vektor

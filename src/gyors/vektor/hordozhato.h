@@ -73,70 +73,125 @@ struct Hordozhato : Futtatas {
     }
   }
 
-  // Bit i set when byte p[i] of the 64 at p is whitespace, a word a step.
+  // Bit i set when byte p[i] of the 64 at p is whitespace: a word a step on
+  // a 64-bit processor; on a 32-bit one, whose word arithmetic takes more
+  // instructions a byte than a table does, a lookup a byte.
   static std::uint64_t ures64(const char *p) noexcept {
+    if constexpr (sizeof(Szo) == 8 && igazitvaOlvas) {
+      return ures64Igazitva(p);
+    } else if constexpr (sizeof(Szo) == 8) {
+      std::uint64_t m = 0;
+      for (std::size_t i = 0; i < 64; i += sizeof(Szo)) {
+        m |= std::uint64_t{gyujt(uresBajtok(szoTolt(p + i)))} << i;
+      }
+      return m;
+    } else {
+      return ures32(p) | std::uint64_t{ures32(p + 32)} << 32;
+    }
+  }
+  // ures64 from the aligned words that hold the 64 bytes: each word's bits
+  // classified where it lies, the mask shifted into place. The ninth word
+  // is read only when the bytes are not aligned, and then it holds the
+  // last of them: no word read lies wholly outside the 64.
+  static std::uint64_t ures64Igazitva(const char *p) noexcept {
+    const std::size_t eltolas = reinterpret_cast<std::uintptr_t>(p) % sizeof(Szo);
+    const char *const q =
+        reinterpret_cast<const char *>(reinterpret_cast<std::uintptr_t>(p) - eltolas);
     std::uint64_t m = 0;
     for (std::size_t i = 0; i < 64; i += sizeof(Szo)) {
-      m |= std::uint64_t{gyujt(uresBajtok(szoTolt(p + i)))} << i;
+      m |= std::uint64_t{gyujt(uresBajtok(igazitottSzo(q + i)))} << i;
+    }
+    if (eltolas == 0) {
+      return m;
+    }
+    const std::uint64_t utolso = gyujt(uresBajtok(igazitottSzo(q + 64)));
+    return m >> eltolas | utolso << (64 - eltolas);
+  }
+
+  // The same for the 32 bytes at p, by table: from the last byte down, each
+  // adds its bit below the others (a shift and add in one instruction on
+  // most 32-bit processors).
+  static std::uint32_t ures32(const char *p) noexcept {
+    std::uint32_t m = 0;
+#pragma GCC unroll 32
+    for (int i = 31; i >= 0; --i) {
+      m = m * 2 + tablak::uresBajt.t[static_cast<unsigned char>(p[i])];
     }
     return m;
   }
 
-  // The line-end search looks at this many bytes a step: sorvegVan tells
-  // whether the step's bytes at p hold a line feed or 0x1A, and sorvegElso
-  // where the first is, when there is one. Here a word a step: a byte of
-  // w ^ pattern is zero where w has the pattern's byte.
-  static constexpr std::size_t sorvegLepes = sizeof(Szo);
-  static Szo sorvegSzo(const char *p) noexcept {
-    return nullaBajtok((szoTolt(p) & (egyek * tablak::sorvegMaszk)) ^ (egyek * '\n'));
-  }
-  static bool sorvegVan(const char *p) noexcept { return sorvegSzo(p) != 0; }
-  static std::size_t sorvegElso(const char *p) noexcept {
-    return static_cast<std::size_t>(alsoBit(sorvegSzo(p))) / 8;
+  // The word at the word-aligned q, first byte lowest: a whole load even
+  // where unaligned ones are absent or slow.
+  static Szo igazitottSzo(const char *q) noexcept {
+    Szo w = igazitottbol<Szo, sizeof(Szo)>(q);
+    if constexpr (std::endian::native == std::endian::big) {
+      w = fordit(w);
+    }
+    return w;
   }
 
-  // The number of set bits of w: the processor's instruction where it has
-  // one, else a few word operations in place of the C library's call.
-  static constexpr int bitSzam(Szo w) noexcept {
-#if defined(__POPCNT__) || defined(__aarch64__) || defined(__powerpc64__) || defined(__s390x__)
-    return std::popcount(w);
-#else
-    w = w - ((w >> 1) & (egyek * 0x55));
-    w = (w & (egyek * 0x33)) + ((w >> 2) & (egyek * 0x33));
-    w = (w + (w >> 4)) & (egyek * 0x0F);
-    return static_cast<int>((w * egyek) >> (8 * sizeof(Szo) - 8));
-#endif
+  // Nonzero when w has a zero byte (its lowest flagged byte is one; the
+  // flags above it may be borrows): three operations, for the search's
+  // quick test.
+  static constexpr Szo vanNulla(Szo w) noexcept { return (w - egyek) & ~w & (egyek * 0x80); }
+  // A byte of w ^ pattern is zero where w has the pattern's byte.
+  static constexpr Szo sorvegek(Szo w) noexcept {
+    return (w & (egyek * tablak::sorvegMaszk)) ^ (egyek * '\n');
+  }
+
+  // The offset of the first line feed or 0x1A among the n bytes at p, or a
+  // value of at least n when there is none. Reads aligned words only, from
+  // the one that holds p on (the bytes before p masked off), so no load
+  // crosses a word and each word is loaded once; two words a step past the
+  // first, joined for one test.
+  static std::size_t sorvegKeres(const char *p, std::size_t n) noexcept {
+    const std::size_t eltolas = reinterpret_cast<std::uintptr_t>(p) % sizeof(Szo);
+    const char *const q =
+        reinterpret_cast<const char *>(reinterpret_cast<std::uintptr_t>(p) - eltolas);
+    const std::size_t vege = eltolas + n;
+    Szo talalat = nullaBajtok(sorvegek(igazitottSzo(q))) & (~Szo{0} << (8 * eltolas));
+    std::size_t i = 0;
+    while (talalat == 0) {
+      i += sizeof(Szo);
+      if (i >= vege) {
+        return n;
+      }
+      const Szo a = sorvegek(igazitottSzo(q + i));
+      const Szo b = sorvegek(igazitottSzo(q + i + sizeof(Szo)));
+      if ((vanNulla(a) | vanNulla(b)) != 0) {
+        talalat = nullaBajtok(a);
+        if (talalat == 0) {
+          i += sizeof(Szo);
+          talalat = nullaBajtok(b);
+        }
+      } else {
+        i += sizeof(Szo);
+      }
+    }
+    return i + static_cast<std::size_t>(alsoBit(talalat)) / 8 - eltolas;
   }
 
   // Writes the position of every set bit of `m` (bit i: position kezdet + i)
-  // to `o`, in order, and returns their count. Eight a round with no branch
-  // per bit: the writes past the last bit stay below o + 64 and are
-  // overwritten later. A word of the mask at a time.
+  // to `o`, in order, and returns their count: a bit a round, a word of the
+  // mask at a time.
   template <class Hely>
   [[gnu::always_inline]] static std::size_t lapit(Hely *o, std::size_t kezdet,
                                                   std::uint64_t m) noexcept {
+    Hely *p = o;
     if constexpr (sizeof(Szo) == 8) {
-      return lapitSzo(o, kezdet, m);
+      lapitSzo(p, kezdet, m);
     } else {
-      const std::size_t also = lapitSzo(o, kezdet, static_cast<Szo>(m));
-      return also + lapitSzo(o + also, kezdet + 32, static_cast<Szo>(m >> 32));
+      lapitSzo(p, kezdet, static_cast<Szo>(m));
+      lapitSzo(p, kezdet + 32, static_cast<Szo>(m >> 32));
     }
+    return static_cast<std::size_t>(p - o);
   }
 
   template <class Hely>
-  [[gnu::always_inline]] static std::size_t lapitSzo(Hely *o, std::size_t kezdet, Szo m) noexcept {
-    constexpr Szo felso = Szo{1} << (8 * sizeof(Szo) - 1);
-    const auto db = static_cast<std::size_t>(bitSzam(m));
-    while (m != 0) {
-      for (int j = 0; j < 8; ++j) {
-        // The top bit keeps the scan defined once m is used up; while a
-        // lower bit is left it changes nothing.
-        o[j] = static_cast<Hely>(kezdet + static_cast<unsigned>(alsoBit(m | felso)));
-        m &= m - 1;
-      }
-      o += 8;
+  [[gnu::always_inline]] static void lapitSzo(Hely *&p, std::size_t kezdet, Szo m) noexcept {
+    for (; m != 0; m &= m - 1) {
+      *p++ = static_cast<Hely>(kezdet + static_cast<unsigned>(alsoBit(m)));
     }
-    return db;
   }
 };
 

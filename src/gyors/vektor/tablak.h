@@ -60,6 +60,19 @@ struct alignas(16) Uresek {
 inline constexpr Uresek uresek = {
     {' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0}};
 
+// Entry c: 1 when byte c separates tokens (space, tab to carriage return),
+// else 0; the portable form's lookup a byte.
+struct UresBajt {
+  std::uint8_t t[256];
+};
+inline constexpr UresBajt uresBajt = [] {
+  UresBajt u{};
+  for (unsigned c = 0; c < 256; ++c) {
+    u.t[c] = c == ' ' || (c >= '\t' && c <= '\r') ? 1 : 0;
+  }
+  return u;
+}();
+
 // A time of n <= idoBelso bytes loaded 16 bytes at once: row n masks the
 // text (0xFF over its n bytes) and gives the length byte the value n.
 struct alignas(16) IdoSor {
