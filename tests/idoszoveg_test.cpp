@@ -108,16 +108,19 @@ TEST(IdoSzoveg, CopiesAndMovesKeepTheBytes) {
 }
 
 // A time copied with whole loads past its end (as the parser copies most)
-// is the same time as one copied byte by byte: same bytes, same order.
+// is the same time as one copied byte by byte: same bytes, same order, at
+// every alignment of its first byte.
 TEST(IdoSzoveg, BuildsTheSameTimeFromLoadsPastItsEnd) {
   std::mt19937 r(3);
   for (std::size_t hossz = 0; hossz <= 24; ++hossz) {
     for (int minta = 0; minta < 50; ++minta) {
-      std::string puffer(hossz + 16, '\xFF'); // what follows the text is never zero
+      const std::size_t eltolas = static_cast<std::size_t>(minta) % 8;
+      // What lies around the text is never zero.
+      std::string puffer(eltolas + hossz + 16, '\xFF');
       for (std::size_t i = 0; i < hossz; ++i) {
-        puffer[i] = static_cast<char>(minta < 25 ? r() % 256 : '0' + r() % 3);
+        puffer[eltolas + i] = static_cast<char>(minta < 25 ? r() % 256 : '0' + r() % 3);
       }
-      const std::string_view szoveg(puffer.data(), hossz);
+      const std::string_view szoveg(puffer.data() + eltolas, hossz);
       SCOPED_TRACE(testing::PrintToString(std::string(szoveg)));
       const IdoSzoveg toltott(szoveg, IdoSzoveg::Olvashato16{});
       const IdoSzoveg sima(szoveg);

@@ -51,25 +51,37 @@ struct Hordozhato : Futtatas {
     return ~(((w & also7) + also7) | w | also7);
   }
 
-  // The top bit of every byte of w that is whitespace: a space, or a byte
-  // above 8 and below 14 with its top bit clear. Each byte's sums stay
-  // inside it (127 + 14 and 127 + 119 are below 256).
-  static constexpr Szo uresBajtok(Szo w) noexcept {
-    constexpr Szo also7 = egyek * 0x7F;
-    const Szo x = w & also7;
-    const Szo kisebb14 = egyek * (0x7F + 14) - x; // top bit: x < 14
-    const Szo nagyobb8 = x + egyek * (0x7F - 8);  // top bit: x > 8
-    const Szo vezerlo = kisebb14 & nagyobb8 & ~w;
-    return (vezerlo | nullaBajtok(w ^ (egyek * ' '))) & (egyek * 0x80);
+  // The constants of the whitespace test, built once a call: in a register
+  // each (where GCC would rather build a wide one again at every use).
+  struct UresAllandok {
+    Szo also7, ter, kisebb14, nagyobb8;
+  };
+  static UresAllandok uresAllandok() noexcept {
+    UresAllandok a{egyek * 0x7F, egyek * ' ', egyek * (0x7F + 14), egyek * (0x7F - 8)};
+    if constexpr (sizeof(Szo) == 8) {
+      __asm__("" : "+r"(a.also7), "+r"(a.ter), "+r"(a.kisebb14), "+r"(a.nagyobb8));
+    }
+    return a;
+  }
+
+  // The top bit of every byte of w that is whitespace, and other bits: a
+  // space, or a byte above 8 and below 14, with its top bit clear. x is w
+  // without the top bits, so no byte's sum leaves it (127 + 127, 127 + 119
+  // and 141 - 127 stay within a byte).
+  [[gnu::always_inline]] static Szo uresBajtok(Szo w, const UresAllandok &a) noexcept {
+    const Szo x = w & a.also7;
+    const Szo nemTer = (x ^ a.ter) + a.also7;                // top bit: x != ' '
+    const Szo vezerlo = (a.kisebb14 - x) & (x + a.nagyobb8); // top bit: 8 < x < 14
+    return ~((nemTer & ~vezerlo) | w);
   }
 
   // The top bits of the bytes of w, first byte lowest, gathered into its
   // count of low bits: one multiply puts each where it belongs.
   static constexpr Szo gyujt(Szo felsok) noexcept {
     if constexpr (sizeof(Szo) == 8) {
-      return static_cast<Szo>(((felsok >> 7) * 0x0102040810204080U) >> 56);
+      return static_cast<Szo>((((felsok >> 7) & egyek) * 0x0102040810204080U) >> 56);
     } else {
-      return static_cast<Szo>(((felsok >> 7) * 0x10204080U) >> 28);
+      return static_cast<Szo>((((felsok >> 7) & egyek) * 0x10204080U) >> 28);
     }
   }
 
@@ -81,8 +93,9 @@ struct Hordozhato : Futtatas {
       return ures64Igazitva(p);
     } else if constexpr (sizeof(Szo) == 8) {
       std::uint64_t m = 0;
+      const UresAllandok a = uresAllandok();
       for (std::size_t i = 0; i < 64; i += sizeof(Szo)) {
-        m |= std::uint64_t{gyujt(uresBajtok(szoTolt(p + i)))} << i;
+        m |= std::uint64_t{gyujt(uresBajtok(szoTolt(p + i), a))} << i;
       }
       return m;
     } else {
@@ -98,13 +111,14 @@ struct Hordozhato : Futtatas {
     const char *const q =
         reinterpret_cast<const char *>(reinterpret_cast<std::uintptr_t>(p) - eltolas);
     std::uint64_t m = 0;
+    const UresAllandok a = uresAllandok();
     for (std::size_t i = 0; i < 64; i += sizeof(Szo)) {
-      m |= std::uint64_t{gyujt(uresBajtok(igazitottSzo(q + i)))} << i;
+      m |= std::uint64_t{gyujt(uresBajtok(igazitottSzo(q + i), a))} << i;
     }
     if (eltolas == 0) {
       return m;
     }
-    const std::uint64_t utolso = gyujt(uresBajtok(igazitottSzo(q + 64)));
+    const std::uint64_t utolso = gyujt(uresBajtok(igazitottSzo(q + 64), a));
     return m >> eltolas | utolso << (64 - eltolas);
   }
 
@@ -130,13 +144,26 @@ struct Hordozhato : Futtatas {
     return w;
   }
 
-  // Nonzero when w has a zero byte (its lowest flagged byte is one; the
-  // flags above it may be borrows): three operations, for the search's
-  // quick test.
-  static constexpr Szo vanNulla(Szo w) noexcept { return (w - egyek) & ~w & (egyek * 0x80); }
+  // The constants of the line-end search, in registers as uresAllandok's.
+  struct SorvegAllandok {
+    Szo maszk, sorveg, egy, felso;
+  };
+  static SorvegAllandok sorvegAllandok() noexcept {
+    SorvegAllandok a{egyek * tablak::sorvegMaszk, egyek * '\n', egyek, egyek * 0x80};
+    if constexpr (sizeof(Szo) == 8) {
+      __asm__("" : "+r"(a.maszk), "+r"(a.sorveg), "+r"(a.egy), "+r"(a.felso));
+    }
+    return a;
+  }
   // A byte of w ^ pattern is zero where w has the pattern's byte.
-  static constexpr Szo sorvegek(Szo w) noexcept {
-    return (w & (egyek * tablak::sorvegMaszk)) ^ (egyek * '\n');
+  [[gnu::always_inline]] static Szo sorvegek(Szo w, const SorvegAllandok &a) noexcept {
+    return (w & a.maszk) ^ a.sorveg;
+  }
+  // Nonzero when w has a zero byte (its lowest flagged byte is one; the
+  // flags above it may be borrows): the search's quick test, without the
+  // top-bit mask, which the caller applies.
+  [[gnu::always_inline]] static Szo vanNulla(Szo w, const SorvegAllandok &a) noexcept {
+    return (w - a.egy) & ~w;
   }
 
   // The offset of the first line feed or 0x1A among the n bytes at p, or a
@@ -149,16 +176,17 @@ struct Hordozhato : Futtatas {
     const char *const q =
         reinterpret_cast<const char *>(reinterpret_cast<std::uintptr_t>(p) - eltolas);
     const std::size_t vege = eltolas + n;
-    Szo talalat = nullaBajtok(sorvegek(igazitottSzo(q))) & (~Szo{0} << (8 * eltolas));
+    const SorvegAllandok c = sorvegAllandok();
+    Szo talalat = nullaBajtok(sorvegek(igazitottSzo(q), c)) & (~Szo{0} << (8 * eltolas));
     std::size_t i = 0;
     while (talalat == 0) {
       i += sizeof(Szo);
       if (i >= vege) {
         return n;
       }
-      const Szo a = sorvegek(igazitottSzo(q + i));
-      const Szo b = sorvegek(igazitottSzo(q + i + sizeof(Szo)));
-      if ((vanNulla(a) | vanNulla(b)) != 0) {
+      const Szo a = sorvegek(igazitottSzo(q + i), c);
+      const Szo b = sorvegek(igazitottSzo(q + i + sizeof(Szo)), c);
+      if (((vanNulla(a, c) | vanNulla(b, c)) & c.felso) != 0) {
         talalat = nullaBajtok(a);
         if (talalat == 0) {
           i += sizeof(Szo);
@@ -169,6 +197,46 @@ struct Hordozhato : Futtatas {
       }
     }
     return i + static_cast<std::size_t>(alsoBit(talalat)) / 8 - eltolas;
+  }
+
+  // The inline form of a lap time of n <= idoBelso bytes from the 16
+  // readable bytes at s, as the vector forms make it but in words: its
+  // first twelve bytes masked by the length, the length byte given, with
+  // no branch on it. Byte for byte, so in either byte order. Writes the 12
+  // bytes at t, which is aligned to 4. Only where it pays, on 64-bit
+  // processors that are big-endian (where the other way copies bytes) or
+  // read unaligned words slowly: elsewhere the time's words assembled by its
+  // length from unaligned loads cost fewer instructions.
+  static constexpr bool idoSzavakkal =
+      sizeof(Szo) == 8 && (igazitvaOlvas || std::endian::native == std::endian::big);
+  template <class S = Szo>
+  requires(idoSzavakkal) static void idoTolt(unsigned char *t, const char *s,
+                                             std::size_t n) noexcept {
+    const tablak::IdoSor &sor = tablak::idoSorok.t[n];
+    std::uint64_t eleje = 0;
+    std::uint32_t vege = 0;
+    if constexpr (sizeof(Szo) == 8 && igazitvaOlvas) {
+      // From the aligned words that hold the 16 bytes: the third only when
+      // s is not aligned, and then it holds the last of them.
+      const std::size_t eltolas = reinterpret_cast<std::uintptr_t>(s) % 8;
+      const char *const q =
+          reinterpret_cast<const char *>(reinterpret_cast<std::uintptr_t>(s) - eltolas);
+      const std::uint64_t x0 = igazitottbol<std::uint64_t, 8>(q);
+      const std::uint64_t x1 = igazitottbol<std::uint64_t, 8>(q + 8);
+      const std::uint64_t x2 = igazitottbol<std::uint64_t, 8>(q + (eltolas != 0 ? 16 : 8));
+      const unsigned jobbra = 8 * static_cast<unsigned>(eltolas);
+      // (x << 1) << (63 - jobbra): x << (64 - jobbra), and nothing for 0.
+      eleje = x0 >> jobbra | (x1 << 1) << (63 - jobbra);
+      vege = static_cast<std::uint32_t>(x1 >> jobbra | (x2 << 1) << (63 - jobbra));
+    } else {
+      eleje = bajtokbol<std::uint64_t>(s);
+      vege = bajtokbol<std::uint32_t>(s + 8);
+    }
+    eleje &= igazitottbol<std::uint64_t, 8>(sor.maszk);
+    vege = (vege & igazitottbol<std::uint32_t, 4>(sor.maszk + 8)) |
+           igazitottbol<std::uint32_t, 4>(sor.hossz + 8);
+    igazitottba<std::uint64_t, 4>(t, eleje);
+    igazitottba<std::uint32_t, 4>(t + 8, vege);
   }
 
   // Writes the position of every set bit of `m` (bit i: position kezdet + i)
@@ -187,10 +255,29 @@ struct Hordozhato : Futtatas {
     return static_cast<std::size_t>(p - o);
   }
 
+  // The zero bits above the highest set bit of w != 0. (The builtins, which
+  // may assume so: std::countl_zero adds a test for zero.)
+  [[gnu::always_inline]] static unsigned felsoNullak(Szo w) noexcept {
+    if constexpr (sizeof(Szo) == 8) {
+      return static_cast<unsigned>(__builtin_clzll(w));
+    } else {
+      return static_cast<unsigned>(__builtin_clz(w));
+    }
+  }
+
   template <class Hely>
   [[gnu::always_inline]] static void lapitSzo(Hely *&p, std::size_t kezdet, Szo m) noexcept {
-    for (; m != 0; m &= m - 1) {
-      *p++ = static_cast<Hely>(kezdet + static_cast<unsigned>(alsoBit(m)));
+    if constexpr (balrolKeres) {
+      // The top bit's place counted down from the position of the word's
+      // last bit: one subtraction.
+      const std::size_t utolso = kezdet + 8 * sizeof(Szo) - 1;
+      for (; m != 0; m &= m - 1) {
+        *p++ = static_cast<Hely>(utolso - felsoNullak(m & (Szo{0} - m)));
+      }
+    } else {
+      for (; m != 0; m &= m - 1) {
+        *p++ = static_cast<Hely>(kezdet + static_cast<unsigned>(alsoBit(m)));
+      }
     }
   }
 };

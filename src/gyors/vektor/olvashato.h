@@ -7,6 +7,13 @@
 // whole steps at a time, so none needs a loop over single bytes at its end;
 // the bytes read past the end must have values (any will do), which the
 // reader guarantees after every line it hands out.
+//
+// The portable form's line-end search, and where unaligned loads are absent
+// or slow its tokenizer and time load too, read the aligned words that hold
+// their bytes: so also the bytes before the first one in its word, and
+// never a word that holds no byte they may read.
+// Such a word cannot cross into another page; the reader's buffers begin
+// on a word, so those bytes lie inside them.
 namespace vektor::olvashato {
 
 // The tokenizer classifies the last bytes of a line in a 64-byte step.
