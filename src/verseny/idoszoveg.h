@@ -40,11 +40,7 @@ public:
   // A copy of `s`, which may be read 16 bytes from its start.
   IdoSzoveg(std::string_view s, Olvashato16 /*olvashato*/) {
     if (s.size() <= belso) {
-      if constexpr (requires(unsigned char *c, const char *p) { vektor::Alap::idoTolt(c, p, 0); }) {
-        vektor::Alap::idoTolt(t, s.data(), s.size());
-      } else {
-        rovidTolt(s.data(), s.size());
-      }
+      maszkoltTolt(s.data(), s.size());
       return;
     }
     tolt(s);
@@ -239,6 +235,16 @@ private:
         std::memcpy(t, s, n);
       }
       t[hosszHely] = static_cast<unsigned char>(n);
+    }
+  }
+  // rovidTolt with 16 readable bytes: where the processor's baseline form
+  // has it, one load masked by the length and given its length byte, with
+  // no branch on it.
+  template <class K = vektor::Alap> void maszkoltTolt(const char *s, std::size_t n) noexcept {
+    if constexpr (requires(unsigned char *c, const char *p) { K::idoTolt(c, p, 0); }) {
+      K::idoTolt(t, s, n);
+    } else {
+      rovidTolt(s, n);
     }
   }
   void felszabadit() noexcept {
