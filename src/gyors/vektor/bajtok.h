@@ -33,6 +33,12 @@ inline constexpr bool balrolKeres = true;
 inline constexpr bool balrolKeres = false;
 #endif
 
+#if defined(__i386__)
+inline constexpr bool x86_32 = true;
+#else
+inline constexpr bool x86_32 = false;
+#endif
+
 namespace reszlet {
 // Entry i: the place of the one set bit of x, where x times the de Bruijn
 // number below has i in its top six bits.

@@ -203,12 +203,13 @@ struct Hordozhato : Futtatas {
   // readable bytes at s, as the vector forms make it but in words: its
   // first twelve bytes masked by the length, the length byte given, with
   // no branch on it. Byte for byte, so in either byte order. Writes the 12
-  // bytes at t, which is aligned to 4. Only where it pays, on 64-bit
+  // bytes at t, which is aligned to 4. Only where it pays: on 64-bit
   // processors that are big-endian (where the other way copies bytes) or
-  // read unaligned words slowly: elsewhere the time's words assembled by its
-  // length from unaligned loads cost fewer instructions.
+  // read unaligned words slowly, and on 32-bit x86 (where the other way's
+  // 64-bit shift by the length takes several instructions). Elsewhere the
+  // time's words assembled by its length from unaligned loads cost fewer.
   static constexpr bool idoSzavakkal =
-      sizeof(Szo) == 8 && (igazitvaOlvas || std::endian::native == std::endian::big);
+      (sizeof(Szo) == 8 && (igazitvaOlvas || std::endian::native == std::endian::big)) || x86_32;
   template <class S = Szo>
   requires(idoSzavakkal) static void idoTolt(unsigned char *t, const char *s,
                                              std::size_t n) noexcept {
