@@ -15,7 +15,9 @@ namespace vektor {
 
 // The portable form, in plain C++ for any processor: the fallback wherever
 // no vector form runs. It has no vector vocabulary, so it writes each step
-// of the algorithms itself, a machine word at a time.
+// of the algorithms itself, a machine word at a time (or a byte by table,
+// where that costs fewer instructions), choosing by what the compiler says
+// of the processor.
 struct Hordozhato : Futtatas {
   static constexpr const char *nev = "portable";
   static constexpr bool van = true;     // every build has it
@@ -211,8 +213,9 @@ struct Hordozhato : Futtatas {
   static constexpr bool idoSzavakkal =
       (sizeof(Szo) == 8 && (igazitvaOlvas || std::endian::native == std::endian::big)) || x86_32;
   template <class S = Szo>
-  requires(idoSzavakkal) static void idoTolt(unsigned char *t, const char *s,
-                                             std::size_t n) noexcept {
+  requires(sizeof(S) == sizeof(Szo) && idoSzavakkal) static void idoTolt(unsigned char *t,
+                                                                         const char *s,
+                                                                         std::size_t n) noexcept {
     const tablak::IdoSor &sor = tablak::idoSorok.t[n];
     std::uint64_t eleje = 0;
     std::uint32_t vege = 0;
