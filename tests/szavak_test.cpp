@@ -184,7 +184,7 @@ TEST(Szavak, AlignedWordsClassifyLikeSingleBytes) {
     for (std::size_t eltolas = 0; eltolas < 8; ++eltolas) {
       std::uint64_t vart = 0;
       for (std::size_t i = 0; i < 64; ++i) {
-        vart |= std::uint64_t{SzavakAlap::ures(tar[eltolas + i])} << i;
+        vart |= (SzavakAlap::ures(tar[eltolas + i]) ? std::uint64_t{1} : 0) << i;
       }
       ASSERT_EQ(vektor::Hordozhato::ures64Igazitva(tar + eltolas), vart) << "offset " << eltolas;
     }

@@ -149,10 +149,9 @@ private:
   static std::uint32_t szo4(const unsigned char *p) noexcept {
     return vektor::igazitottbol<std::uint32_t, igazitas>(p);
   }
-  void masol(const IdoSzoveg &o) noexcept {
-    vektor::igazitottba<std::uint64_t, igazitas>(t, szo8(o.t));
-    vektor::igazitottba<std::uint32_t, igazitas>(t + 8, szo4(o.t + 8));
-  }
+  // (A copy of a whole time is rare, and a memcpy is what the static
+  // analyser follows.)
+  void masol(const IdoSzoveg &o) noexcept { std::memcpy(t, o.t, sizeof t); }
   // The empty time, with no text of its own.
   void uresit() noexcept {
     vektor::igazitottba<std::uint64_t, igazitas>(t, 0);

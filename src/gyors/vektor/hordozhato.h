@@ -110,8 +110,7 @@ struct Hordozhato : Futtatas {
   // last of them: no word read lies wholly outside the 64.
   static std::uint64_t ures64Igazitva(const char *p) noexcept {
     const std::size_t eltolas = reinterpret_cast<std::uintptr_t>(p) % sizeof(Szo);
-    const char *const q =
-        reinterpret_cast<const char *>(reinterpret_cast<std::uintptr_t>(p) - eltolas);
+    const char *const q = p - eltolas;
     std::uint64_t m = 0;
     const UresAllandok a = uresAllandok();
     for (std::size_t i = 0; i < 64; i += sizeof(Szo)) {
@@ -175,8 +174,7 @@ struct Hordozhato : Futtatas {
   // first, joined for one test.
   static std::size_t sorvegKeres(const char *p, std::size_t n) noexcept {
     const std::size_t eltolas = reinterpret_cast<std::uintptr_t>(p) % sizeof(Szo);
-    const char *const q =
-        reinterpret_cast<const char *>(reinterpret_cast<std::uintptr_t>(p) - eltolas);
+    const char *const q = p - eltolas;
     const std::size_t vege = eltolas + n;
     const SorvegAllandok c = sorvegAllandok();
     Szo talalat = nullaBajtok(sorvegek(igazitottSzo(q), c)) & (~Szo{0} << (8 * eltolas));
@@ -223,11 +221,10 @@ struct Hordozhato : Futtatas {
       // From the aligned words that hold the 16 bytes: the third only when
       // s is not aligned, and then it holds the last of them.
       const std::size_t eltolas = reinterpret_cast<std::uintptr_t>(s) % 8;
-      const char *const q =
-          reinterpret_cast<const char *>(reinterpret_cast<std::uintptr_t>(s) - eltolas);
-      const std::uint64_t x0 = igazitottbol<std::uint64_t, 8>(q);
-      const std::uint64_t x1 = igazitottbol<std::uint64_t, 8>(q + 8);
-      const std::uint64_t x2 = igazitottbol<std::uint64_t, 8>(q + (eltolas != 0 ? 16 : 8));
+      const char *const q = s - eltolas;
+      const auto x0 = igazitottbol<std::uint64_t, 8>(q);
+      const auto x1 = igazitottbol<std::uint64_t, 8>(q + 8);
+      const auto x2 = igazitottbol<std::uint64_t, 8>(q + (eltolas != 0 ? 16 : 8));
       const unsigned jobbra = 8 * static_cast<unsigned>(eltolas);
       // (x << 1) << (63 - jobbra): x << (64 - jobbra), and nothing for 0.
       eleje = x0 >> jobbra | (x1 << 1) << (63 - jobbra);
