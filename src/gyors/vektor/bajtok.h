@@ -33,6 +33,8 @@ inline constexpr bool balrolKeres = true;
 inline constexpr bool balrolKeres = false;
 #endif
 
+// 32-bit x86, where a 64-bit shift by a variable count takes several
+// instructions.
 #if defined(__i386__)
 inline constexpr bool x86_32 = true;
 #else
