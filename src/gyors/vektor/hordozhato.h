@@ -53,16 +53,28 @@ struct Hordozhato : Futtatas {
     return ~(((w & also7) + also7) | w | also7);
   }
 
-  // The constants of the whitespace test, built once a call: in a register
-  // each (where GCC would rather build a wide one again at every use).
+  // Makes the compiler hold four 64-bit constants of a loop in registers,
+  // built once a call: GCC (on IBM Z) would rather build a wide one again
+  // at every use. One statement for all four: one each costs IBM Z more.
+  static void regiszterben([[maybe_unused]] Szo &a, [[maybe_unused]] Szo &b,
+                           [[maybe_unused]] Szo &c, [[maybe_unused]] Szo &d) noexcept {
+    if constexpr (sizeof(Szo) == 8) {
+      __asm__("" : "+r"(a), "+r"(b), "+r"(c), "+r"(d));
+    }
+  }
+
+  // The place of p in its aligned word: the word itself starts at p minus it.
+  static std::size_t eltolasa(const char *p) noexcept {
+    return reinterpret_cast<std::uintptr_t>(p) % sizeof(Szo);
+  }
+
+  // The constants of the whitespace test.
   struct UresAllandok {
     Szo also7, ter, kisebb14, nagyobb8;
   };
   static UresAllandok uresAllandok() noexcept {
     UresAllandok a{egyek * 0x7F, egyek * ' ', egyek * (0x7F + 14), egyek * (0x7F - 8)};
-    if constexpr (sizeof(Szo) == 8) {
-      __asm__("" : "+r"(a.also7), "+r"(a.ter), "+r"(a.kisebb14), "+r"(a.nagyobb8));
-    }
+    regiszterben(a.also7, a.ter, a.kisebb14, a.nagyobb8);
     return a;
   }
 
@@ -109,7 +121,7 @@ struct Hordozhato : Futtatas {
   // is read only when the bytes are not aligned, and then it holds the
   // last of them: no word read lies wholly outside the 64.
   static std::uint64_t ures64Igazitva(const char *p) noexcept {
-    const std::size_t eltolas = reinterpret_cast<std::uintptr_t>(p) % sizeof(Szo);
+    const std::size_t eltolas = eltolasa(p);
     const char *const q = p - eltolas;
     std::uint64_t m = 0;
     const UresAllandok a = uresAllandok();
@@ -145,15 +157,13 @@ struct Hordozhato : Futtatas {
     return w;
   }
 
-  // The constants of the line-end search, in registers as uresAllandok's.
+  // The constants of the line-end search.
   struct SorvegAllandok {
     Szo maszk, sorveg, egy, felso;
   };
   static SorvegAllandok sorvegAllandok() noexcept {
     SorvegAllandok a{egyek * tablak::sorvegMaszk, egyek * '\n', egyek, egyek * 0x80};
-    if constexpr (sizeof(Szo) == 8) {
-      __asm__("" : "+r"(a.maszk), "+r"(a.sorveg), "+r"(a.egy), "+r"(a.felso));
-    }
+    regiszterben(a.maszk, a.sorveg, a.egy, a.felso);
     return a;
   }
   // A byte of w ^ pattern is zero where w has the pattern's byte.
@@ -173,7 +183,7 @@ struct Hordozhato : Futtatas {
   // crosses a word and each word is loaded once; two words a step past the
   // first, joined for one test.
   static std::size_t sorvegKeres(const char *p, std::size_t n) noexcept {
-    const std::size_t eltolas = reinterpret_cast<std::uintptr_t>(p) % sizeof(Szo);
+    const std::size_t eltolas = eltolasa(p);
     const char *const q = p - eltolas;
     const std::size_t vege = eltolas + n;
     const SorvegAllandok c = sorvegAllandok();
@@ -220,7 +230,7 @@ struct Hordozhato : Futtatas {
     if constexpr (sizeof(Szo) == 8 && igazitvaOlvas) {
       // From the aligned words that hold the 16 bytes: the third only when
       // s is not aligned, and then it holds the last of them.
-      const std::size_t eltolas = reinterpret_cast<std::uintptr_t>(s) % 8;
+      const std::size_t eltolas = eltolasa(s);
       const char *const q = s - eltolas;
       const auto x0 = igazitottbol<std::uint64_t, 8>(q);
       const auto x1 = igazitottbol<std::uint64_t, 8>(q + 8);

@@ -60,15 +60,15 @@ struct alignas(16) Uresek {
 inline constexpr Uresek uresek = {
     {' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0}};
 
-// Entry c: 1 when byte c separates tokens (space, tab to carriage return),
-// else 0; the portable form's lookup a byte.
+// Entry c: 1 when byte c separates tokens, else 0 (by the table above); the
+// portable form's lookup a byte.
 struct UresBajt {
   std::uint8_t t[256];
 };
 inline constexpr UresBajt uresBajt = [] {
   UresBajt u{};
   for (unsigned c = 0; c < 256; ++c) {
-    u.t[c] = c == ' ' || (c >= '\t' && c <= '\r') ? 1 : 0;
+    u.t[c] = uresek.t[c % 16] == c ? 1 : 0;
   }
   return u;
 }();
