@@ -31,21 +31,27 @@ function(kiadas_build nev strip)
     USES_TERMINAL_BUILD ON)
 endfunction()
 
-# The static Linux programs, by the processor table's names: x86-64 built
-# here, the others with the cross toolchain.
-set(KORIDO_KIADAS_LINUX x86_64 aarch64 armhf armel riscv64)
-# armel's program is for every 32-bit ARM Linux from ARMv6 on, the Raspberry
-# Pi Zero and 1 among them: its code is built for their ARM1176 (with the
-# soft-float calling convention of armel's C library, which it links), which
-# counts far fewer instructions than armel's ARMv5TE baseline.
-set(kiadas_armel_jelzok -DCMAKE_CXX_FLAGS=-mcpu=arm1176jzf-s)
-foreach(proc IN LISTS KORIDO_KIADAS_LINUX)
+# The static Linux programs: every processor of the table that the release
+# has, x86-64 built here, the others with the cross toolchain, each with the
+# release flags the table gives it.
+include(${PROJECT_SOURCE_DIR}/cmake/processzorok.cmake)
+set(KORIDO_KIADAS_LINUX)
+foreach(proc IN LISTS KORIDO_PROCESSZOR_NEVEK)
+  korido_processzor(${proc} kiadott)
+  if(kiadott_KIADAS STREQUAL "-")
+    continue()
+  endif()
+  list(APPEND KORIDO_KIADAS_LINUX ${proc})
+  set(jelzok)
+  if(kiadott_JELZOK)
+    set(jelzok "-DCMAKE_CXX_FLAGS=${kiadott_JELZOK}")
+  endif()
   if(proc STREQUAL "x86_64")
-    kiadas_build(linux-${proc} --strip -DKORIDO_STATIC=ON)
+    kiadas_build(linux-${proc} --strip -DKORIDO_STATIC=ON ${jelzok})
   else()
     kiadas_build(linux-${proc} --strip -DKORIDO_STATIC=ON
       -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/linux-cross.cmake
-      -DKORIDO_PROCESSZOR=${proc} ${kiadas_${proc}_jelzok})
+      -DKORIDO_PROCESSZOR=${proc} ${jelzok})
   endif()
   # The static program, for the tests.
   set(KORIDO_STATIKUS_${proc} ${kiadas_mappa}/linux-${proc}-telepitve/bin/korido)

@@ -1,25 +1,38 @@
 # The processors korido is built and tested for, written once: the toolchain
-# file, the tests, bench/utasitasok.sh and CI read it. One entry each:
+# file, the tests, the release, bench/utasitasok.sh and CI read it. One
+# entry each:
 #
-#   name|triplet of Debian's cross compiler|qemu's name|models
+#   name|triplet of Debian's cross compiler|qemu's name|release|release flags|models
 #
-# models: the qemu -cpu models its tests run on, each `model=forms`, where
-# `-` is the emulator's default (or, for x86_64, this machine itself) and
-# forms are the processor-specific forms that model runs, the plainest
-# first, joined by `+`: the last is the one a run must choose.
+# release: `-` when the release has no program for it, else `static` or
+# `static-pie` (position-independent, where Debian 12's C library has the
+# start-up code for it); release flags: what its release program is built
+# with beyond the build's own, or `-`.
+#
+# models: the qemu -cpu models its tests run on, each `model=forms` or
+# `model=forms:preset`. `-` is the emulator's default (or, for x86_64, this
+# machine itself); forms are the processor-specific forms that model runs,
+# the best first, joined by `+`: the first is the one a run must choose.
+# The first model's tests run in the preset named as the processor (x86_64:
+# `default`), every other model's in the preset it names.
 set(KORIDO_PROCESSZOROK
-  "x86_64|x86_64-linux-gnu|x86_64|-=portable+sse2+sse42+avx2 Nehalem=portable+sse2+sse42 SandyBridge,-x2apic,-tsc-deadline=portable+sse2+sse42 qemu64=portable+sse2"
-  "aarch64|aarch64-linux-gnu|aarch64|-=portable+neon"
-  "armhf|arm-linux-gnueabihf|arm|-=portable+neon32 cortex-r5f=portable"
-  "armel|arm-linux-gnueabi|arm|arm1176=portable"
-  "i686|i686-linux-gnu|i386|-=portable+sse2 pentium2=portable"
-  "s390x|s390x-linux-gnu|s390x|-=portable+z13 max,vx=off,vxeh=off=portable"
-  "ppc64el|powerpc64le-linux-gnu|ppc64le|-=portable+vsx"
-  "riscv64|riscv64-linux-gnu|riscv64|-=portable")
+  "x86_64|x86_64-linux-gnu|x86_64|static-pie|-|-=avx2+sse42+sse2+portable Nehalem=sse42+sse2+portable:noavx2 SandyBridge,-x2apic,-tsc-deadline=sse42+sse2+portable:sandybridge qemu64=sse2+portable:sse2 Opteron_G3,-misalignsse=sse2+portable:k10"
+  "aarch64|aarch64-linux-gnu|aarch64|static-pie|-|-=neon+portable"
+  "armhf|arm-linux-gnueabihf|arm|static|-|-=neon32+portable cortex-r5f=portable:armhf-noneon"
+  # Built for the ARM1176 of the Raspberry Pi Zero and 1, with armel's
+  # soft-float calling convention: every 32-bit ARM Linux from ARMv6 on.
+  "armel|arm-linux-gnueabi|arm|static|-mcpu=arm1176jzf-s|arm1176=portable"
+  "i686|i686-linux-gnu|i386|-|-|-=sse2+portable pentium2=portable:i686-nosse2"
+  "s390x|s390x-linux-gnu|s390x|-|-|-=z13+portable max,vx=off,vxeh=off=portable:s390x-novx"
+  "ppc64el|powerpc64le-linux-gnu|ppc64le|-|-|-=vsx+portable"
+  "riscv64|riscv64-linux-gnu|riscv64|static|-|-=portable"
+  "mips64el|mips64el-linux-gnuabi64|mips64el|static|-|-=portable"
+  "mipsel|mipsel-linux-gnu|mipsel|static|-|-=portable")
 
-# korido_processzor(NAME PREFIX): PREFIX_TRIPLET, PREFIX_QEMU,
-# PREFIX_MODELLEK (a list of model=forms) and PREFIX_MODELLNEVEK (the
-# models alone, in the same order) of processor NAME.
+# korido_processzor(NAME PREFIX): of processor NAME, PREFIX_TRIPLET,
+# PREFIX_QEMU, PREFIX_KIADAS (release), PREFIX_JELZOK (release flags, or
+# empty), PREFIX_MODELLEK (a list of model=forms), PREFIX_MODELLNEVEK (the
+# models alone) and PREFIX_PRESETEK (each model's preset), in one order.
 function(korido_processzor nev elotag)
   foreach(sor IN LISTS KORIDO_PROCESSZOROK)
     string(REPLACE "|" ";" mezok "${sor}")
@@ -27,29 +40,59 @@ function(korido_processzor nev elotag)
     if(n STREQUAL nev)
       list(GET mezok 1 triplet)
       list(GET mezok 2 qemu)
-      list(GET mezok 3 modellek)
+      list(GET mezok 3 kiadas)
+      list(GET mezok 4 jelzok)
+      list(GET mezok 5 modellek)
       string(REPLACE " " ";" modellek "${modellek}")
+      set(elso ${nev})
+      if(nev STREQUAL "x86_64")
+        set(elso default)
+      endif()
+      set(presetek)
+      set(parok)
+      foreach(m IN LISTS modellek)
+        if(m MATCHES ":([^:=]+)$")
+          list(APPEND presetek ${CMAKE_MATCH_1})
+          string(REGEX REPLACE ":[^:=]+$" "" m "${m}")
+        else()
+          list(APPEND presetek ${elso})
+        endif()
+        list(APPEND parok "${m}")
+      endforeach()
       # A model may hold "=" itself (max,vx=off): its forms follow the last.
-      list(TRANSFORM modellek REPLACE "=[^=]*$" "" OUTPUT_VARIABLE nevek)
-      set(${elotag}_MODELLNEVEK "${nevek}" PARENT_SCOPE)
+      list(TRANSFORM parok REPLACE "=[^=]*$" "" OUTPUT_VARIABLE nevek)
+      if(jelzok STREQUAL "-")
+        set(jelzok "")
+      endif()
       set(${elotag}_TRIPLET ${triplet} PARENT_SCOPE)
       set(${elotag}_QEMU ${qemu} PARENT_SCOPE)
-      set(${elotag}_MODELLEK "${modellek}" PARENT_SCOPE)
+      set(${elotag}_KIADAS ${kiadas} PARENT_SCOPE)
+      set(${elotag}_JELZOK "${jelzok}" PARENT_SCOPE)
+      set(${elotag}_MODELLEK "${parok}" PARENT_SCOPE)
+      set(${elotag}_MODELLNEVEK "${nevek}" PARENT_SCOPE)
+      set(${elotag}_PRESETEK "${presetek}" PARENT_SCOPE)
       return()
     endif()
   endforeach()
   message(FATAL_ERROR "no processor '${nev}' in cmake/processzorok.cmake")
 endfunction()
 
+# The names of every processor, in the table's order, as KORIDO_PROCESSZOR_NEVEK.
+set(KORIDO_PROCESSZOR_NEVEK)
+foreach(sor IN LISTS KORIDO_PROCESSZOROK)
+  string(REGEX MATCH "^[^|]+" nev "${sor}")
+  list(APPEND KORIDO_PROCESSZOR_NEVEK ${nev})
+endforeach()
+
 # As a script (cmake -P), prints the table for shell scripts, one line a
-# model: name triplet qemu model forms.
+# model: name triplet qemu model forms preset release.
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-  foreach(sor IN LISTS KORIDO_PROCESSZOROK)
-    string(REGEX MATCH "^[^|]+" nev "${sor}")
+  foreach(nev IN LISTS KORIDO_PROCESSZOR_NEVEK)
     korido_processzor(${nev} p)
-    foreach(m model IN ZIP_LISTS p_MODELLEK p_MODELLNEVEK)
+    foreach(m model preset IN ZIP_LISTS p_MODELLEK p_MODELLNEVEK p_PRESETEK)
       string(REGEX REPLACE "^.*=" "" formak "${m}")
-      execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${nev} ${p_TRIPLET} ${p_QEMU} ${model} ${formak}")
+      execute_process(COMMAND ${CMAKE_COMMAND} -E echo
+        "${nev} ${p_TRIPLET} ${p_QEMU} ${model} ${formak} ${preset} ${p_KIADAS}")
     endforeach()
   endforeach()
 endif()

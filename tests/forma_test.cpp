@@ -64,7 +64,7 @@ TEST(Forma, TheProcessorRunsTheFormsItsTableStates) {
   }
   EXPECT_EQ(futok, vart);
 
-  const std::string legjobb = vart.substr(vart.rfind('+') + 1);
+  const std::string legjobb = vart.substr(0, vart.find('+'));
   EXPECT_EQ(vektor::nev(vektor::legjobb()), legjobb);
   EXPECT_EQ(vektor::nev(vektor::valasztott()), legjobb);
 }

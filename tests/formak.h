@@ -6,7 +6,7 @@
 #include <vector>
 
 // Every form of the processor-specific code that this processor runs, the
-// plainest first: the tests force each in turn.
+// best first: the tests force each in turn.
 inline std::vector<vektor::Forma> futoFormak() {
   std::vector<vektor::Forma> ki;
   for (const vektor::Forma f : vektor::formak) {

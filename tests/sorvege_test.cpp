@@ -61,7 +61,7 @@ TEST(Sorvege, FindsTheFirstLineFeedOrCtrlZ) {
         SCOPED_TRACE(nev + ": " + std::to_string(e.be.size()) + " bytes, a line feed " +
                      std::to_string(t) + " past them");
         const Puffer b(e.be, 0, '\n', t);
-        EXPECT_EQ(sv.keres(b.p, e.be.size()), e.vart);
+        EXPECT_EQ(sv.elso(b.p, e.be.size()), e.vart);
       }
     }
   }
@@ -87,7 +87,7 @@ TEST(Sorvege, AgreesWithFindFirstOfAtEveryLengthAndOffset) {
           for (const std::size_t eltolas : {0U, 1U, 3U, 5U, 7U, 31U}) {
             for (const std::size_t t : tavolsagok) {
               const Puffer b(s, eltolas, jel, t);
-              const std::size_t kapott = sv.keres(b.p, n);
+              const std::size_t kapott = sv.elso(b.p, n);
               if (kapott != elso(s, n)) {
                 ADD_FAILURE() << nev << ": length " << n << ", hit at " << hol << ", offset "
                               << eltolas << ", stray " << t << " past the end: got " << kapott;

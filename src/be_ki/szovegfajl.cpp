@@ -41,7 +41,7 @@ SzovegFajl::~SzovegFajl() {
   }
 }
 
-bool SzovegFajl::tolt() {
+bool SzovegFajl::blokkOlvas() {
   if (kimerult) {
     return false;
   }
@@ -65,7 +65,7 @@ bool SzovegFajl::tolt() {
 }
 
 bool SzovegFajl::sorvegIg(std::size_t tol, std::size_t &veg) {
-  veg = tol + kereso.keres(blokk.get() + tol, hossz - tol);
+  veg = tol + kereso.elso(blokk.get() + tol, hossz - tol);
   if (veg == hossz) {
     return false;
   }
@@ -90,7 +90,7 @@ std::string_view SzovegFajl::sortOlvas() {
   osszerakott.assign(eleje, hossz - poz);
   poz = hossz;
   bool sorvege = false;
-  while (!sorvege && tolt()) {
+  while (!sorvege && blokkOlvas()) {
     sorvege = sorvegIg(0, veg);
     osszerakott.append(blokk.get(), veg);
     poz = sorvege ? veg + 1 : hossz;

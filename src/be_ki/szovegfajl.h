@@ -57,7 +57,7 @@ private:
   static constexpr std::size_t megtartott = std::size_t{1} << 20;
 
   // Refills the block; false when the input has ended.
-  bool tolt();
+  bool blokkOlvas();
   // True when a line feed ends the line from `tol`, at `veg`; false when the
   // block ends first (at `veg` = hossz), or a 0x1A, which ends the block and
   // the input there.

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 // Finds the first lap with the smallest time among laps whose times all live
-// inline, the case of every ordinary race file. A form whose kernel has a
-// fastest-lap step (four laps at a time by their keys) tries it first; the
+// inline, the case of every ordinary race file. A form's fastest-lap step
+// (four laps at a time by their keys, where its kernel has lanes) goes first; the
 // plain search keeps the best lap at hand and looks closer only at laps that
 // may beat it, and decides whatever the step leaves open.
 //
@@ -32,15 +32,12 @@ private:
   vektor::Forma forma;
 
   template <class K, class Kor> static const Kor *keresben(const Kor *b, const Kor *e) noexcept {
-    if constexpr (requires(const unsigned char *p) { K::leggyorsabb(p, 0); }) {
-      // The step reads the laps as the bytes they are.
-      static_assert(sizeof(Kor) == vektor::elrendezes::korMeret &&
-                    offsetof(Kor, ido) == vektor::elrendezes::idoHely);
-      const auto *const bajtok = reinterpret_cast<const unsigned char *>(b);
-      if (const std::ptrdiff_t i = K::leggyorsabb(bajtok, static_cast<std::size_t>(e - b));
-          i >= 0) {
-        return b + i;
-      }
+    // The step reads the laps as the bytes they are.
+    static_assert(sizeof(Kor) == vektor::elrendezes::korMeret &&
+                  offsetof(Kor, ido) == vektor::elrendezes::idoHely);
+    const auto *const bajtok = reinterpret_cast<const unsigned char *>(b);
+    if (const std::ptrdiff_t i = K::leggyorsabb(bajtok, static_cast<std::size_t>(e - b)); i >= 0) {
+      return b + i;
     }
     return hordozhato(b, e);
   }

@@ -2,7 +2,6 @@
 #define KORIDO_SORVEGE_H
 
 #include "gyors/vektor/forma.h"
-#include "gyors/vektor/olvashato.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -21,33 +20,17 @@ struct Sorvege {
   explicit Sorvege(vektor::Forma valasztott) noexcept : forma(valasztott) {}
 
   // The offset of the first line feed or 0x1A among the n bytes at p, or n
-  // when there is none.
-  std::size_t keres(const char *p, std::size_t n) const noexcept {
+  // when there is none. A hit past the end (a stray line end of an older
+  // block, say) stops the search but is clamped to n.
+  std::size_t elso(const char *p, std::size_t n) const noexcept {
     return vektor::szerint(
-        forma, []<class K>(const char *q, std::size_t m) { return keresben<K>(q, m); }, p, n);
+        forma,
+        []<class L>(const char *q, std::size_t m) { return std::min(L::sorvegKeres(q, m), m); }, p,
+        n);
   }
 
 private:
   vektor::Forma forma;
-
-  // A step of K at a time; a hit past the end (a stray line end of an older
-  // block, say) stops the search but is clamped to n.
-  template <class K> static std::size_t keresben(const char *p, std::size_t n) noexcept {
-    if constexpr (requires { K::sorvegKeres(p, n); }) {
-      return std::min(K::sorvegKeres(p, n), n); // a kernel with a search of its own
-    } else {
-      return lepesenkent<K>(p, n);
-    }
-  }
-  template <class K> static std::size_t lepesenkent(const char *p, std::size_t n) noexcept {
-    static_assert(K::sorvegLepes <= vektor::olvashato::keresUtan);
-    for (std::size_t i = 0; i < n; i += K::sorvegLepes) {
-      if (K::sorvegVan(p + i)) {
-        return std::min(i + K::sorvegElso(p + i), n);
-      }
-    }
-    return n;
-  }
 };
 
 #endif

@@ -20,7 +20,9 @@ struct SzavakAlap {
   enum class Utana { tilos, olvashato };
 
   // True for the bytes that separate tokens.
-  static constexpr bool ures(char c) noexcept { return vektor::Hordozhato::ures(c); }
+  static constexpr bool ures(char c) noexcept {
+    return vektor::tablak::ures(static_cast<unsigned char>(c));
+  }
 };
 
 // The whitespace-separated tokens of one line, taken from the left like a

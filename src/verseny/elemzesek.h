@@ -2,7 +2,6 @@
 #define KORIDO_VERSENY_ELEMZESEK_H
 
 #include "gyors/leggyorsabb.h"
-#include "gyors/vektor/forma.h"
 #include "verseny/korlista.h"
 
 #include <cstddef>

@@ -1,9 +1,8 @@
 #include "verseny/enor.h"
 
 #include "be_ki/kimenet.h"
+#include "gyors/korbajtok.h"
 #include "gyors/szavak.h"
-#include "gyors/vektor/bajtok.h"
-#include "gyors/vektor/olvashato.h"
 
 #include <algorithm>
 #include <array>
@@ -109,7 +108,7 @@ template <class Hely> [[gnu::noinline]] void korokFelbont(Szavak<Hely> &szavak, 
           if (szamHossz > 2) [[unlikely]] {
             break;
           }
-          const auto elso2 = vektor::bajtokbol<std::uint16_t>(sorEleje + q[0]);
+          const auto elso2 = korbajtok::elsoKet(sorEleje + q[0]);
           const std::uint8_t szam = egyszeruKorszam(elso2);
           if (szam == nincs) [[unlikely]] {
             break;
@@ -182,10 +181,6 @@ void sorFelbont(std::string_view sor, F1 &akt, vektor::Forma forma, Szavak<Hely>
 } // namespace
 
 static_assert(Enor::rovidSorIg == Szavak<std::uint32_t>::legfeljebb);
-// The reader's lines may be read past their end as far as the tokenizer and
-// the lap loop's 16-byte loads of a time go.
-static_assert(vektor::olvashato::sorUtan >= vektor::olvashato::szavakUtan &&
-              vektor::olvashato::sorUtan >= vektor::olvashato::idoUtan);
 
 // The name is taken by value as the interface has it; one copy per run.
 Enor::Enor(std::string filenev, std::size_t blokk, std::size_t rovid)

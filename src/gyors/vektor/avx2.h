@@ -8,17 +8,19 @@
 // count, 32 bytes a compare. Picked at run time. Beside the bytes, four
 // 64-bit lanes for the fastest-lap search.
 #if defined(__GNUC__) && defined(__x86_64__)
-#include "generic/cel.h"
-#include "jellemzok.h"
-
 #include <immintrin.h>
+
+#include "generic/cel.h"
 
 namespace vektor {
 
 KORIDO_CEL_ELEJE("avx2,popcnt")
 
+namespace avx2 {
+
 // The vocabulary.
-struct Avx2Muveletek {
+struct Szokincs {
+  static constexpr Kepessegek kepes{.tabla = true, .maszkBajtok = true, .savok = true};
   // Vectors as structs: compilers then pass them between the generic steps
   // and the primitives without asking for the target's calling convention.
   struct V {
@@ -112,35 +114,20 @@ private:
   }
 };
 
-namespace avx2 {
 #include "generic/lepesek.h"
-}
+
+} // namespace avx2
+
+KORIDO_FORMA(Avx2, avx2, false, jellemzok::avx2);
 
 KORIDO_CEL_VEGE
-
-struct Avx2 : Avx2Muveletek {
-  static constexpr const char *nev = "avx2";
-  static constexpr bool van = true;
-  static constexpr bool alapban = false;
-  static bool fut() noexcept { return jellemzok::avx2(); }
-  using Lepesek = avx2::Lepesek<Avx2>;
-
-  template <class K, class F, class... A>
-  [[gnu::noinline, gnu::flatten, gnu::target("avx2,popcnt")]] static decltype(auto) futtat(F f,
-                                                                                           A... a) {
-    return f.template operator()<K>(a...);
-  }
-};
 
 } // namespace vektor
 
 #else
 namespace vektor {
-struct Avx2 {
-  static constexpr const char *nev = "avx2";
-  static constexpr bool van = false;
-};
-} // namespace vektor
+KORIDO_FORMA_NELKUL(Avx2, avx2);
+}
 #endif
 
 #endif

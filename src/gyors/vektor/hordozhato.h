@@ -2,7 +2,7 @@
 #define KORIDO_VEKTOR_HORDOZHATO_H
 
 #include "bajtok.h"
-#include "generic/cel.h"
+#include "jellemzok.h"
 #include "tablak.h"
 
 #include <bit>
@@ -18,16 +18,19 @@ namespace vektor {
 // of the algorithms itself, a machine word at a time (or a byte by table,
 // where that costs fewer instructions), choosing by what the compiler says
 // of the processor.
-struct Hordozhato : Futtatas {
+struct Hordozhato {
   static constexpr const char *nev = "portable";
   static constexpr bool van = true;     // every build has it
   static constexpr bool alapban = true; // every processor runs it
-  static bool fut() noexcept { return true; }
+  static constexpr bool (*fut)() noexcept = jellemzok::mindig;
+  using Lepesek = Hordozhato; // its own steps
 
-  // True for the bytes that separate tokens: space, tab, line feed,
-  // vertical tab, form feed, carriage return.
-  static constexpr bool ures(char c) noexcept {
-    return c == ' ' || static_cast<unsigned char>(c - '\t') < 5;
+  // Runs f's algorithm for these steps in one function of its own, with
+  // everything it calls inlined. The arguments come by value, in
+  // registers, not through a closure in memory.
+  template <class F, class... A>
+  [[gnu::noinline, gnu::flatten]] static decltype(auto) futtat(F f, A... a) {
+    return f.template operator()<Lepesek>(a...);
   }
 
   // The machine's word, in which the plain primitives work: 32 bits on a
@@ -218,12 +221,9 @@ struct Hordozhato : Futtatas {
   // read unaligned words slowly, and on 32-bit x86 (where the other way's
   // 64-bit shift by the length takes several instructions). Elsewhere the
   // time's words assembled by its length from unaligned loads cost fewer.
-  static constexpr bool idoSzavakkal =
+  static constexpr bool idoMaszkolva =
       (sizeof(Szo) == 8 && (igazitvaOlvas || std::endian::native == std::endian::big)) || x86_32;
-  template <class S = Szo>
-  requires(sizeof(S) == sizeof(Szo) && idoSzavakkal) static void idoTolt(unsigned char *t,
-                                                                         const char *s,
-                                                                         std::size_t n) noexcept {
+  static void idoTolt(unsigned char *t, const char *s, std::size_t n) noexcept {
     const tablak::IdoSor &sor = tablak::idoSorok.t[n];
     std::uint64_t eleje = 0;
     std::uint32_t vege = 0;
@@ -248,6 +248,11 @@ struct Hordozhato : Futtatas {
            igazitottbol<std::uint32_t, 4>(sor.hossz + 8);
     igazitottba<std::uint64_t, 4>(t, eleje);
     igazitottba<std::uint32_t, 4>(t + 8, vege);
+  }
+
+  // No fastest-lap step of its own: the plain search decides.
+  static std::ptrdiff_t leggyorsabb(const unsigned char * /*b*/, std::size_t /*n*/) noexcept {
+    return -1;
   }
 
   // Writes the position of every set bit of `m` (bit i: position kezdet + i)

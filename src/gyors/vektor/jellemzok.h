@@ -2,15 +2,26 @@
 #define KORIDO_VEKTOR_JELLEMZOK_H
 
 // What the processor this program runs on has, as the C runtime (x86) or
-// the kernel (ARM, IBM Z) reports it: the one file that asks. The forms
-// picked at run time read it in their fut(); vektor::valasztott() asks them
-// once a run.
+// the kernel (ARM, IBM Z) reports it: the one file that asks. Each form
+// names its question here as its fut; vektor::valasztott() asks them once
+// a run.
+
+namespace vektor::jellemzok {
+// The answer for a form that every processor of the build's kind runs.
+inline bool mindig() noexcept { return true; }
+} // namespace vektor::jellemzok
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 namespace vektor::jellemzok {
+// SSE2: x86-64's baseline, not 32-bit x86's.
+#if defined(__SSE2__)
+inline constexpr bool sse2Alapban = true;
+#else
+inline constexpr bool sse2Alapban = false;
+#endif
 // The C runtime reads the processor's features once, before main; these
 // only look them up.
-inline bool sse2() noexcept { return __builtin_cpu_supports("sse2"); }
+inline bool sse2() noexcept { return sse2Alapban || __builtin_cpu_supports("sse2"); }
 inline bool sse42() noexcept {
   return __builtin_cpu_supports("sse4.2") && __builtin_cpu_supports("popcnt");
 }

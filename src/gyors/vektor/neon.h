@@ -15,17 +15,11 @@
 
 namespace vektor {
 
+// The baseline's own: no target region.
 namespace neon {
-template <class K> struct Lepesek;
-}
 
-struct Neon : Futtatas {
-  static constexpr const char *nev = "neon";
-  static constexpr bool van = true;
-  static constexpr bool alapban = true;
-  static bool fut() noexcept { return true; }
-  using Lepesek = neon::Lepesek<Neon>;
-
+struct Szokincs {
+  static constexpr Kepessegek kepes{.tabla = true, .ir12 = true};
   using V = uint8x16_t;
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;
@@ -76,20 +70,18 @@ struct Neon : Futtatas {
   }
 };
 
-// The baseline's own: no target region.
-namespace neon {
 #include "generic/lepesek.h"
-}
+
+} // namespace neon
+
+KORIDO_FORMA(Neon, neon, true, jellemzok::mindig);
 
 } // namespace vektor
 
 #else
 namespace vektor {
-struct Neon {
-  static constexpr const char *nev = "neon";
-  static constexpr bool van = false;
-};
-} // namespace vektor
+KORIDO_FORMA_NELKUL(Neon, neon);
+}
 #endif
 
 #endif

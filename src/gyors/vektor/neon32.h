@@ -17,14 +17,16 @@
 #include <arm_neon.h>
 #pragma GCC pop_options
 #include "generic/cel.h"
-#include "jellemzok.h"
 
 namespace vektor {
 
 KORIDO_CEL_ELEJE("fpu=neon")
 
+namespace neon32 {
+
 // The vocabulary.
-struct Neon32Muveletek {
+struct Szokincs {
+  static constexpr Kepessegek kepes{};
   using V = uint8x16_t;
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;
@@ -70,35 +72,20 @@ private:
   }
 };
 
-namespace neon32 {
 #include "generic/lepesek.h"
-}
+
+} // namespace neon32
+
+KORIDO_FORMA(Neon32, neon32, false, jellemzok::neon);
 
 KORIDO_CEL_VEGE
-
-struct Neon32 : Neon32Muveletek {
-  static constexpr const char *nev = "neon32";
-  static constexpr bool van = true;
-  static constexpr bool alapban = false;
-  static bool fut() noexcept { return jellemzok::neon(); }
-  using Lepesek = neon32::Lepesek<Neon32>;
-
-  template <class K, class F, class... A>
-  [[gnu::noinline, gnu::flatten, gnu::target("fpu=neon")]] static decltype(auto) futtat(F f,
-                                                                                        A... a) {
-    return f.template operator()<K>(a...);
-  }
-};
 
 } // namespace vektor
 
 #else
 namespace vektor {
-struct Neon32 {
-  static constexpr const char *nev = "neon32";
-  static constexpr bool van = false;
-};
-} // namespace vektor
+KORIDO_FORMA_NELKUL(Neon32, neon32);
+}
 #endif
 
 #endif

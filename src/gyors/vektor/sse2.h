@@ -7,18 +7,20 @@
 // x86's 16-byte compares: the baseline of x86-64, and on 32-bit x86, whose
 // baseline lacks them, picked at run time.
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#include "generic/cel.h"
-#include "jellemzok.h"
-
 #include <cstring>
 #include <emmintrin.h>
+
+#include "generic/cel.h"
 
 namespace vektor {
 
 KORIDO_CEL_ELEJE("sse2")
 
+namespace sse2 {
+
 // The vocabulary.
-struct Sse2Muveletek {
+struct Szokincs {
+  static constexpr Kepessegek kepes{.ir12 = true};
   // A vector, as a struct: compilers then pass it between the generic steps
   // and the primitives without asking for the target's calling convention.
   struct V {
@@ -82,39 +84,20 @@ private:
   }
 };
 
-namespace sse2 {
 #include "generic/lepesek.h"
-}
+
+} // namespace sse2
+
+KORIDO_FORMA(Sse2, sse2, jellemzok::sse2Alapban, jellemzok::sse2);
 
 KORIDO_CEL_VEGE
-
-struct Sse2 : Sse2Muveletek {
-  static constexpr const char *nev = "sse2";
-  static constexpr bool van = true;
-#if defined(__SSE2__)
-  static constexpr bool alapban = true;
-  static bool fut() noexcept { return true; }
-#else
-  static constexpr bool alapban = false;
-  static bool fut() noexcept { return jellemzok::sse2(); }
-#endif
-  using Lepesek = sse2::Lepesek<Sse2>;
-
-  template <class K, class F, class... A>
-  [[gnu::noinline, gnu::flatten, gnu::target("sse2")]] static decltype(auto) futtat(F f, A... a) {
-    return f.template operator()<K>(a...);
-  }
-};
 
 } // namespace vektor
 
 #else
 namespace vektor {
-struct Sse2 {
-  static constexpr const char *nev = "sse2";
-  static constexpr bool van = false;
-};
-} // namespace vektor
+KORIDO_FORMA_NELKUL(Sse2, sse2);
+}
 #endif
 
 #endif

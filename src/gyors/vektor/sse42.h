@@ -18,8 +18,11 @@ namespace vektor {
 
 KORIDO_CEL_ELEJE("sse4.2,popcnt")
 
+namespace sse42 {
+
 // SSE2's vocabulary, and what these processors do better.
-struct Sse42Muveletek : Sse2Muveletek {
+struct Szokincs : sse2::Szokincs {
+  static constexpr Kepessegek kepes{.tabla = true, .maszkBajtok = true, .ir12 = true};
   // A step with no line end costs one test of all eight compares.
   static constexpr std::size_t sorvegLepes = 128;
 
@@ -67,35 +70,20 @@ private:
   }
 };
 
-namespace sse42 {
 #include "generic/lepesek.h"
-}
+
+} // namespace sse42
+
+KORIDO_FORMA(Sse42, sse42, false, jellemzok::sse42);
 
 KORIDO_CEL_VEGE
-
-struct Sse42 : Sse42Muveletek {
-  static constexpr const char *nev = "sse42";
-  static constexpr bool van = true;
-  static constexpr bool alapban = false;
-  static bool fut() noexcept { return jellemzok::sse42(); }
-  using Lepesek = sse42::Lepesek<Sse42>;
-
-  template <class K, class F, class... A>
-  [[gnu::noinline, gnu::flatten, gnu::target("sse4.2,popcnt")]] static decltype(auto)
-  futtat(F f, A... a) {
-    return f.template operator()<K>(a...);
-  }
-};
 
 } // namespace vektor
 
 #else
 namespace vektor {
-struct Sse42 {
-  static constexpr const char *nev = "sse42";
-  static constexpr bool van = false;
-};
-} // namespace vektor
+KORIDO_FORMA_NELKUL(Sse42, sse42);
+}
 #endif
 
 #endif

@@ -50,25 +50,45 @@ inline constexpr Darabok darabok = [] {
   return d;
 }();
 
+// The bytes that separate tokens: space, tab, line feed, vertical tab, form
+// feed, carriage return; every other byte, NUL and 0x80-0xFF included,
+// belongs to a token. The one definition: the tables below derive from it,
+// and the tests check every form's whitespace test against it.
+constexpr bool ures(unsigned char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // Entry for the low four bits of a byte: the one whitespace byte that has
-// them (space for 0, tab to carriage return for 9 to 13), 0 elsewhere. A
-// byte is whitespace exactly when it equals the entry of its low four bits:
-// 0 has other low bits, and no byte from 0x80 equals an entry.
+// them, 0 where none has. A byte is whitespace exactly when it equals the
+// entry of its low four bits (checked below for every byte).
 struct alignas(16) Uresek {
   std::uint8_t t[16];
 };
-inline constexpr Uresek uresek = {
-    {' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0}};
+inline constexpr Uresek uresek = [] {
+  Uresek u{};
+  for (unsigned c = 0; c < 256; ++c) {
+    if (ures(static_cast<unsigned char>(c))) {
+      u.t[c % 16] = static_cast<std::uint8_t>(c);
+    }
+  }
+  return u;
+}();
+static_assert([] {
+  for (unsigned c = 0; c < 256; ++c) {
+    if ((uresek.t[c % 16] == c) != ures(static_cast<unsigned char>(c))) {
+      return false;
+    }
+  }
+  return true;
+}());
 
-// Entry c: 1 when byte c separates tokens, else 0 (by the table above); the
-// portable form's lookup a byte.
+// Entry c: 1 when byte c separates tokens, else 0; the portable form's
+// lookup a byte.
 struct UresBajt {
   std::uint8_t t[256];
 };
 inline constexpr UresBajt uresBajt = [] {
   UresBajt u{};
   for (unsigned c = 0; c < 256; ++c) {
-    u.t[c] = uresek.t[c % 16] == c ? 1 : 0;
+    u.t[c] = ures(static_cast<unsigned char>(c)) ? 1 : 0;
   }
   return u;
 }();

@@ -14,17 +14,11 @@
 
 namespace vektor {
 
+// The baseline's own: no target region.
 namespace vsx {
-template <class K> struct Lepesek;
-}
 
-struct Vsx : Futtatas {
-  static constexpr const char *nev = "vsx";
-  static constexpr bool van = true;
-  static constexpr bool alapban = true;
-  static bool fut() noexcept { return true; }
-  using Lepesek = vsx::Lepesek<Vsx>;
-
+struct Szokincs {
+  static constexpr Kepessegek kepes{};
   using V = __vector unsigned char;
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;
@@ -79,20 +73,18 @@ private:
   }
 };
 
-// The baseline's own: no target region.
-namespace vsx {
 #include "generic/lepesek.h"
-}
+
+} // namespace vsx
+
+KORIDO_FORMA(Vsx, vsx, true, jellemzok::mindig);
 
 } // namespace vektor
 
 #else
 namespace vektor {
-struct Vsx {
-  static constexpr const char *nev = "vsx";
-  static constexpr bool van = false;
-};
-} // namespace vektor
+KORIDO_FORMA_NELKUL(Vsx, vsx);
+}
 #endif
 
 #endif

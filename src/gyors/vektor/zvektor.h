@@ -16,14 +16,16 @@
 // own, built for z13 as a whole.
 #if defined(__s390x__) && defined(__GNUC__) && defined(__linux__)
 #include "generic/cel.h"
-#include "jellemzok.h"
 
 namespace vektor {
 
 KORIDO_CEL_ELEJE("arch=z13")
 
+namespace z13 {
+
 // The vocabulary, built for z13.
-struct ZMuveletek {
+struct Szokincs {
+  static constexpr Kepessegek kepes{};
   using V = unsigned char __attribute__((vector_size(16)));
   using U32 = unsigned int __attribute__((vector_size(16)));
   using U64 = unsigned long long __attribute__((vector_size(16)));
@@ -89,30 +91,21 @@ private:
   }
 };
 
-namespace z13 {
 #include "generic/lepesek.h"
-}
+
+} // namespace z13
 
 KORIDO_CEL_VEGE
 
-// The form: how it is picked, built for the baseline.
-struct ZVektor : ZMuveletek, Futtatas {
-  static constexpr const char *nev = "z13";
-  static constexpr bool van = true;
-  static constexpr bool alapban = false;
-  static bool fut() noexcept { return jellemzok::zVektor(); }
-  using Lepesek = z13::Lepesek<ZVektor>;
-};
+// Declared outside the region, so its futtat is built for the baseline.
+KORIDO_FORMA(ZVektor, z13, false, jellemzok::zVektor);
 
 } // namespace vektor
 
 #else
 namespace vektor {
-struct ZVektor {
-  static constexpr const char *nev = "z13";
-  static constexpr bool van = false;
-};
-} // namespace vektor
+KORIDO_FORMA_NELKUL(ZVektor, z13);
+}
 #endif
 
 #endif

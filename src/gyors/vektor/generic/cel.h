@@ -1,14 +1,20 @@
 #ifndef KORIDO_VEKTOR_GENERIC_CEL_H
 #define KORIDO_VEKTOR_GENERIC_CEL_H
 
-// What the generic steps need before a kernel includes them, and the target
-// region each kernel includes them in: the code between
-// KORIDO_CEL_ELEJE("avx2,popcnt") and KORIDO_CEL_VEGE is built for that
-// target, templates included, so a kernel's primitives and the generic
-// steps built over them are one code. The standard headers come first,
-// outside every region: what they define stays built for the baseline.
+// What a kernel needs around its vocabulary: the target region it builds
+// the vocabulary and the generic steps in, the statement of what it has
+// beyond the vocabulary every kernel gives, and the one declaration that
+// makes it a form.
+//
+// The code between KORIDO_CEL_ELEJE("avx2,popcnt") and KORIDO_CEL_VEGE is
+// built for that target, templates included, so a kernel's primitives and
+// the generic steps built over them are one code. The standard headers come
+// first, outside every region: what they define stays built for the
+// baseline.
 
 #include "../elrendezes.h"
+#include "../jellemzok.h"
+#include "../olvashato.h"
 #include "../tablak.h"
 
 #include <cstddef>
@@ -18,16 +24,15 @@
 
 namespace vektor {
 
-// Runs f's algorithm for steps K on the arguments `a` in one function of its
-// own, with everything it calls inlined: the futtat of every form built for
-// the baseline. A form that needs instructions beyond it has a futtat of its
-// own, the same with its target named, so the algorithm is written once. The
-// arguments come by value, in registers, not through a closure in memory.
-struct Futtatas {
-  template <class K, class F, class... A>
-  [[gnu::noinline, gnu::flatten]] static decltype(auto) futtat(F f, A... a) {
-    return f.template operator()<K>(a...);
-  }
+// The primitives a kernel may have beyond those every kernel gives (see
+// generic/lepesek.h). A kernel states them as `kepes`; the generic steps
+// choose by the statement, and a kernel whose statement and definitions
+// disagree does not compile.
+struct Kepessegek {
+  bool tabla = false;       // tabla(t), also4Kereses(t, v): a 16-byte table lookup
+  bool maszkBajtok = false; // maszkBajtok(m), bajt<S>(b): a mask's bytes from a register
+  bool ir12 = false;        // igazitva(p), ir12(t, v): the masked load of a time
+  bool savok = false;       // L and the sav... operations: the fastest-lap step
 };
 
 } // namespace vektor
@@ -41,5 +46,32 @@ struct Futtatas {
 #define KORIDO_CEL_ELEJE(cel) _Pragma("GCC push_options") _Pragma(KORIDO_SZOVEG(GCC target(cel)))
 #define KORIDO_CEL_VEGE _Pragma("GCC pop_options")
 #endif
+
+// The form `Tipus`, named `#ns`: the vocabulary ns::Szokincs and the generic
+// steps over it, ns::AltalanosLepesek. Where every processor of the build's kind runs
+// it, `alapbanE` is true; `kerdes` says whether this one does (a function of
+// jellemzok.h, read as a pointer, so no code of it is built here). Its futtat
+// runs an algorithm for its steps in one function of its own, everything it
+// calls inlined, built where the declaration stands: inside the kernel's
+// target region, for its target.
+#define KORIDO_FORMA(Tipus, ns, alapbanE, kerdes)                                                 \
+  struct Tipus : ns::Szokincs {                                                                    \
+    static constexpr const char *nev = #ns;                                                        \
+    static constexpr bool van = true;                                                              \
+    static constexpr bool alapban = alapbanE;                                                      \
+    static constexpr bool (*fut)() noexcept = kerdes;                                              \
+    using Lepesek = ns::AltalanosLepesek<Tipus>;                                                        \
+    template <class F, class... A>                                                                 \
+    [[gnu::noinline, gnu::flatten]] static decltype(auto) futtat(F f, A... a) {                    \
+      return f.template operator()<Lepesek>(a...);                                                 \
+    }                                                                                              \
+  }
+
+// The form `Tipus` in a build that cannot have it.
+#define KORIDO_FORMA_NELKUL(Tipus, ns)                                                             \
+  struct Tipus {                                                                                   \
+    static constexpr const char *nev = #ns;                                                        \
+    static constexpr bool van = false;                                                             \
+  }
 
 #endif

@@ -14,11 +14,11 @@
 // instructions than a blend of the kernel's.
 using Negy64 = __attribute__((vector_size(32))) long long;
 
-template <class K> struct Leggyorsabb {
+template <class K> struct LeggyorsabbSavokkal {
   using L = typename K::L;
   static_assert(K::szel == 2 * elrendezes::korMeret, "a load holds two laps");
 
-  static std::ptrdiff_t keres(const unsigned char *b, std::size_t n) noexcept {
+  static std::ptrdiff_t negyenkent(const unsigned char *b, std::size_t n) noexcept {
     if (n < 4) {
       return -1;
     }

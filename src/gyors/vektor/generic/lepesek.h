@@ -3,20 +3,22 @@
 // the steps are built for its target. leggyorsabb.h the same way.
 
 // The steps of the algorithms, written once over the vocabulary of a vector
-// kernel K: the whitespace mask of 64 bytes, the line-end search's step, a
-// mask's bits turned into positions, and the masked load of a time. A kernel
-// names its vector type V of `szel` bytes and gives, on it:
+// kernel K: the whitespace mask of 64 bytes, the line-end search, a mask's
+// bits turned into positions, the masked load of a time and the
+// fastest-lap step. A kernel names its vector type V of `szel` bytes and
+// gives, on it:
 //
 //   tolt(p)          the `szel` bytes at p        ismet(c)      c in every byte
 //   egyenlo(a, b)    all ones where a == b        es, vagy      and, or
-//   kivon(a, b)      a - b, byte by byte          legfeljebb(a, b)  a <= b unsigned
 //   maszk(v...)      bit i set where byte i of the 64 / szel compares is
 //   barmely(v)       true when any byte of v is set
 //   nyolcIr<Hely>(o, d, offsetek, kezdet)  the eight offset bytes, plus
 //                    kezdet, stored widened as positions at o + d
 //   sorvegLepes      the line-end search's step, 64 or 128 bytes
 //
-// and where it has them, each taken when present:
+// and, without a table (see below), kivon(a, b) (a - b, byte by byte) and
+// legfeljebb(a, b) (a <= b unsigned). What it has beyond these it states in
+// `kepes` (generic/cel.h's Kepessegek), and the steps take each where stated:
 //
 //   tabla(t), also4Kereses(tabla, v)  a 16-byte table looked up by each
 //                    byte's low four bits (a byte from 0x80 may give 0)
@@ -24,6 +26,7 @@
 //                    once, its byte S taken out in one instruction
 //   igazitva(p), ir12(t, v)  the 16 bytes at an aligned p; the first 12
 //                    bytes of a 16-byte v stored at t
+//   L, sav4, savIsmet, ...  four 64-bit lanes (see leggyorsabb.h)
 //
 // Helpers here use builtins only, nothing from the standard library: this
 // code is built for the kernel's target, and on IBM Z GCC inlines no
@@ -44,15 +47,34 @@
   }
 }
 
-template <class K> struct Lepesek {
+template <class K> struct AltalanosLepesek {
   using V = typename K::V;
   static constexpr std::size_t sorvegLepes = K::sorvegLepes;
   static_assert(64 % K::szel == 0 && sorvegLepes % 64 == 0);
+  static_assert(sorvegLepes <= olvashato::keresUtan);
+
+  // What K states it has, and what it defines, agree.
+  static_assert(K::kepes.tabla == requires(V v) {
+    K::tabla(tablak::uresek);
+    K::also4Kereses(v, v);
+  });
+  static_assert(K::kepes.maszkBajtok == requires(std::uint64_t m) {
+    K::template bajt<0>(K::maszkBajtok(m));
+  });
+  static_assert(K::kepes.ir12 == requires(V v, unsigned char *t) {
+    K::igazitva(t);
+    K::ir12(t, v);
+  });
+  static_assert(K::kepes.savok == requires { typename K::L; });
+
+  // Whether idoTolt is the masked load; where not, the caller assembles a
+  // time itself.
+  static constexpr bool idoMaszkolva = K::kepes.ir12;
 
   // All ones on the bytes of v that separate tokens: space, tab, line feed,
   // vertical tab, form feed, carriage return.
   [[gnu::always_inline]] static V ures(V v) noexcept {
-    if constexpr (requires { K::also4Kereses(v, v); }) {
+    if constexpr (K::kepes.tabla) {
       // A byte is whitespace exactly when it equals the table's entry for
       // its low four bits.
       return K::egyenlo(K::also4Kereses(K::tabla(tablak::uresek), v), v);
@@ -83,6 +105,18 @@ template <class K> struct Lepesek {
 
   // Bit i set when byte p[i] of the 64 at p is whitespace.
   static std::uint64_t ures64(const char *p) noexcept { return maszk64<Jel::ures>(p); }
+
+  // The offset of the first line feed or 0x1A among the n bytes at p, or a
+  // value of at least n when there is none: a step at a time, reading up to
+  // a step past the end.
+  static std::size_t sorvegKeres(const char *p, std::size_t n) noexcept {
+    for (std::size_t i = 0; i < n; i += sorvegLepes) {
+      if (sorvegVan(p + i)) {
+        return i + sorvegElso(p + i);
+      }
+    }
+    return n;
+  }
 
   // Whether the sorvegLepes bytes at p hold a line end: their compares
   // joined, one test for the step.
@@ -115,7 +149,7 @@ template <class K> struct Lepesek {
   // below o + 64 and are overwritten by the next byte's.
   template <class Hely>
   static std::size_t lapit(Hely *o, std::size_t kezdet, std::uint64_t m) noexcept {
-    if constexpr (sizeof(Hely) == 4 && requires { K::maszkBajtok(m); }) {
+    if constexpr (sizeof(Hely) == 4 && K::kepes.maszkBajtok) {
       // Stored at o + d, which the stores' addressing adds for free.
       const auto bajtok = K::maszkBajtok(m);
       std::size_t d = 0;
@@ -138,23 +172,22 @@ template <class K> struct Lepesek {
   // The inline form of a lap time of n <= idoBelso bytes from the 16
   // readable bytes at s: one load, masked by the length and given its length
   // byte, with no branch on it. Writes the 12 bytes at t.
-  static void idoTolt(unsigned char *t, const char *s, std::size_t n) noexcept requires
-      requires(V v) {
-    K::ir12(t, v);
-  }
-  {
+  static void idoTolt(unsigned char *t, const char *s, std::size_t n) noexcept
+      requires(K::kepes.ir12) {
     const tablak::IdoSor &sor = tablak::idoSorok.t[n];
     K::ir12(t, K::vagy(K::es(K::tolt(s), K::igazitva(sor.maszk)), K::igazitva(sor.hossz)));
   }
 
   // The fastest-lap step over n laps at b, where K has four 64-bit lanes
   // (see leggyorsabb.h): the index of the first fastest lap, or -1 when the
-  // plain search must decide.
-  static std::ptrdiff_t leggyorsabb(const unsigned char *b,
-                                    std::size_t n) noexcept requires requires {
-    typename K::L;
+  // plain search must decide (always, without lanes).
+  static std::ptrdiff_t leggyorsabb(const unsigned char *b, std::size_t n) noexcept {
+    if constexpr (K::kepes.savok) {
+      return LeggyorsabbSavokkal<K>::negyenkent(b, n);
+    } else {
+      return -1;
+    }
   }
-  { return Leggyorsabb<K>::keres(b, n); }
 
 private:
   // The positions of the bits of byte `b`, byte s of a mask, to o + d;

@@ -1,0 +1,113 @@
+#ifndef KORIDO_KORBAJTOK_H
+#define KORIDO_KORBAJTOK_H
+
+#include "gyors/vektor/bajtok.h"
+#include "gyors/vektor/elrendezes.h"
+#include "gyors/vektor/forma.h"
+#include "gyors/vektor/olvashato.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+// The byte work on a lap as the lap list stores it (vektor/elrendezes.h):
+// its number's first bytes as the parser meets them, and its time's 12
+// bytes, which are aligned as the lap's number before them and so are read
+// and written as whole words on every processor.
+namespace korbajtok {
+
+namespace elrendezes = vektor::elrendezes;
+
+// The 16 bytes from a time's start that the masked load reads.
+inline constexpr std::size_t idoOlvas = vektor::olvashato::idoUtan;
+static_assert(idoOlvas == 16);
+
+// The first two bytes at p as they lie in memory, at any alignment.
+inline std::uint16_t elsoKet(const char *p) noexcept {
+  return vektor::bajtokbol<std::uint16_t>(p);
+}
+
+inline constexpr std::size_t igazitas = 4;
+// Eight or four of a time's aligned bytes, as they lie in memory.
+inline std::uint64_t szo8(const unsigned char *p) noexcept {
+  return vektor::igazitottbol<std::uint64_t, igazitas>(p);
+}
+inline std::uint32_t szo4(const unsigned char *p) noexcept {
+  return vektor::igazitottbol<std::uint32_t, igazitas>(p);
+}
+// The pointer in a heap time's first bytes.
+inline char *mutato(const unsigned char *t) noexcept {
+  return vektor::igazitottbol<char *, igazitas>(t);
+}
+
+// Eight or four aligned bytes as a number whose order is their text order.
+inline std::uint64_t sorrend8(const unsigned char *p) noexcept {
+  std::uint64_t v = szo8(p);
+  if constexpr (std::endian::native == std::endian::little) {
+    v = vektor::fordit(v);
+  }
+  return v;
+}
+inline std::uint32_t sorrend4(const unsigned char *p) noexcept {
+  std::uint32_t v = szo4(p);
+  if constexpr (std::endian::native == std::endian::little) {
+    v = vektor::fordit(v);
+  }
+  return v;
+}
+
+// The 12 bytes of a time as given: the first eight, then four. Whole
+// stores, no narrow ones that a later wide load of the same bytes would
+// stall on.
+inline void ir(unsigned char *t, std::uint64_t eleje, std::uint32_t vege) noexcept {
+  vektor::igazitottba<std::uint64_t, igazitas>(t, eleje);
+  vektor::igazitottba<std::uint32_t, igazitas>(t + 8, vege);
+}
+
+// The inline form of a time from its n <= idoBelso bytes at s: the first
+// eight bytes of the text, then bytes 8..10 with the length on top. Lap
+// times are made once per lap, so the words are assembled in registers
+// from a few fixed-size (possibly overlapping) loads: no call.
+inline void helybenTolt(unsigned char *t, const char *s, std::size_t n) noexcept {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint64_t w0 = 0;
+    std::uint32_t w1 = 0;
+    if (n >= 8) {
+      w0 = vektor::bajtokbol<std::uint64_t>(s);
+      // Bytes 8..n-1 are the top n-8 bytes of the last eight.
+      w1 = n == 8 ? 0
+                  : static_cast<std::uint32_t>(vektor::bajtokbol<std::uint64_t>(s + n - 8) >>
+                                               (8 * (16 - n)));
+    } else if (n >= 4) {
+      w0 = vektor::bajtokbol<std::uint32_t>(s) |
+           std::uint64_t{vektor::bajtokbol<std::uint32_t>(s + n - 4)} << (8 * (n - 4));
+    } else if (n > 0) {
+      w0 = std::uint64_t{static_cast<unsigned char>(s[0])} |
+           std::uint64_t{static_cast<unsigned char>(s[n / 2])} << (8 * (n / 2)) |
+           std::uint64_t{static_cast<unsigned char>(s[n - 1])} << (8 * (n - 1));
+    }
+    ir(t, w0, w1 | static_cast<std::uint32_t>(n) << 24); // byte 11: the length
+  } else {
+    std::memset(t, 0, elrendezes::idoMeret);
+    if (n > 0) {
+      std::memcpy(t, s, n);
+    }
+    t[elrendezes::hosszHely] = static_cast<unsigned char>(n);
+  }
+}
+
+// helybenTolt with idoOlvas readable bytes at s: where the processor's
+// baseline form has it, one load masked by the length and given its length
+// byte, with no branch on it.
+inline void maszkoltTolt(unsigned char *t, const char *s, std::size_t n) noexcept {
+  if constexpr (vektor::Alap::idoMaszkolva) {
+    vektor::Alap::idoTolt(t, s, n);
+  } else {
+    helybenTolt(t, s, n);
+  }
+}
+
+} // namespace korbajtok
+
+#endif
