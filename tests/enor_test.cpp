@@ -249,6 +249,23 @@ TEST(SzovegFajl, HandsOutLinesFollowedByReadableBytes) {
   }
 }
 
+// After a short read the bytes past the data are zero, not what an earlier,
+// fuller block left there: the searches' loads past a line find the same
+// bytes however the file was read.
+TEST(SzovegFajl, ZeroesTheReadableBytesPastAShortRead) {
+  const std::size_t blokk = 256;
+  const Versenyfajl fajl(std::string(blokk - 1, 'x') + "\na\n");
+  SzovegFajl f(fajl.ut, blokk, vektor::valasztott());
+  EXPECT_EQ(f.sortOlvas(), std::string(blokk - 1, 'x')); // the whole first block
+  f.sorKesz();
+  const std::string_view sor = f.sortOlvas(); // from a read of two bytes
+  ASSERT_EQ(sor, "a");
+  const char *const vege = sor.data() + sor.size() + 1; // past its line feed
+  for (std::size_t i = 0; i < vektor::olvashato::sorUtan; ++i) {
+    ASSERT_EQ(vege[i], '\0') << "byte " << i << " past the data";
+  }
+}
+
 TEST(EnorHosszuSor, AssemblesALineLongerThanManyBlocks) {
   std::string sor = "Ada Lin Zeta";
   KorLista kor;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 // The processor's forms as the build's table states them: the forms this
 // processor, or the qemu model it runs on, must run, and so the one a run
@@ -67,6 +68,27 @@ TEST(Forma, TheProcessorRunsTheFormsItsTableStates) {
   const std::string legjobb = vart.substr(0, vart.find('+'));
   EXPECT_EQ(vektor::nev(vektor::legjobb()), legjobb);
   EXPECT_EQ(vektor::nev(vektor::valasztott()), legjobb);
+}
+
+} // namespace
+
+namespace {
+
+// szerint(f, ...) hands the algorithm form f's own steps, for every form
+// this processor runs: the unit tables, which force each form through it,
+// then test the form they name, not the one a run would choose.
+TEST(Szerint, HandsTheAlgorithmTheStepsOfTheFormItNames) {
+  std::size_t db = 0;
+  vektor::elsoRa([&]<class K>() {
+    if (K::fut()) {
+      SCOPED_TRACE(K::nev);
+      EXPECT_TRUE(vektor::szerint(
+          vektor::forma<K>, []<class L>() { return std::is_same_v<L, typename K::Lepesek>; }));
+      ++db;
+    }
+    return false;
+  });
+  EXPECT_EQ(db, futoFormak().size());
 }
 
 } // namespace

@@ -4,16 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__unix__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-KorLista lista(const std::vector<std::string> &idok) {
+// Laps numbered 1, 2, ... or, where given, by `szamok`.
+KorLista lista(const std::vector<std::string> &idok, const std::vector<std::int32_t> &szamok = {}) {
   KorLista l;
   for (std::size_t i = 0; i < idok.size(); ++i) {
-    l.emplace_back(static_cast<std::int32_t>(i + 1), idok[i]);
+    l.emplace_back(i < szamok.size() ? szamok[i] : static_cast<std::int32_t>(i + 1), idok[i]);
   }
   return l;
 }
@@ -32,6 +41,7 @@ TEST(Leggyorsabb, FindsTheFirstLapOfTheSmallestTime) {
   struct Eset {
     const char *nev;
     std::vector<std::string> idok;
+    std::vector<std::int32_t> szamok = {};
   };
   const std::string nul("1:30.00\0", 8);
   const Eset esetek[] = {
@@ -51,10 +61,17 @@ TEST(Leggyorsabb, FindsTheFirstLapOfTheSmallestTime) {
        {"1:30.009", "9", "9", "9", "1:30.001", "9", "9", "9"}},
       {"the smallest in the last, partial group",
        {"9", "8", "7", "6", "5", "4", "3", "2", "1:30", "1:3", "1:29"}},
+      // The lap number stands just before the time: it is no part of a key.
+      {"a negative lap number does not decide",
+       {"1:31", "1:30", "1:32", "1:33", "1:34"},
+       {-1, 2, -2147483647 - 1, 4, -5}},
+      {"a lap number beyond 24 bits does not decide",
+       {"1:31", "1:30", "1:32", "1:33", "1:34"},
+       {1, 2147483647, 16777216, 4, 5}},
   };
   for (const Eset &e : esetek) {
     SCOPED_TRACE(e.nev);
-    ellenoriz(lista(e.idok));
+    ellenoriz(lista(e.idok, e.szamok));
   }
 }
 
@@ -81,5 +98,38 @@ TEST(Leggyorsabb, AgreesWithTheReferenceOnRandomLists) {
     }
   }
 }
+
+#if defined(__unix__)
+// Laps at the very start and at the very end of readable memory, between
+// pages nothing may touch: a search that reads a lap before the first or
+// past the last dies here.
+TEST(Leggyorsabb, ReadsNoLapOutsideTheList) {
+  const auto lap = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  void *const ter =
+      mmap(nullptr, 3 * lap, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(ter, MAP_FAILED);
+  char *const kozep = static_cast<char *>(ter) + lap;
+  ASSERT_EQ(mprotect(ter, lap, PROT_NONE), 0);
+  ASSERT_EQ(mprotect(kozep + lap, lap, PROT_NONE), 0);
+  const char *const idok[] = {"1:31", "1:30", "1:32", "1:29", "1:33", "1:28", "1:34", "1:35"};
+  for (std::size_t n = 1; n <= std::size(idok); ++n) {
+    for (const bool elol : {true, false}) {
+      SCOPED_TRACE(testing::Message() << n << " laps at the " << (elol ? "start" : "end"));
+      auto *const b = reinterpret_cast<Korido *>(elol ? kozep : kozep + lap - n * sizeof(Korido));
+      for (std::size_t i = 0; i < n; ++i) {
+        std::construct_at(b + i, static_cast<std::int32_t>(i + 1), std::string_view(idok[i]));
+      }
+      const Korido *const vart = std::min_element(
+          b, b + n, [](const Korido &x, const Korido &y) { return x.ido < y.ido; });
+      for (const vektor::Forma forma : futoFormak()) {
+        SCOPED_TRACE(vektor::nev(forma));
+        EXPECT_EQ(Leggyorsabb(forma).keres(b, b + n), vart);
+      }
+      std::destroy(b, b + n);
+    }
+  }
+  munmap(ter, 3 * lap);
+}
+#endif
 
 } // namespace

@@ -33,8 +33,8 @@ public:
   bool nyitva() const { return fd >= 0; }
 
   // Every line handed out is followed by at least olvashato::sorUtan bytes
-  // that may be read, whatever their values: whole-word loads need no care
-  // at its end.
+  // that may be read: whole-word loads need no care at its end. Past the
+  // end of the data read they are zero.
 
   // Reads the next line and returns it without its line feed; the view
   // stays valid until the next call. At the end of the input it is empty.

@@ -24,9 +24,7 @@ inline constexpr std::size_t idoOlvas = vektor::olvashato::idoUtan;
 static_assert(idoOlvas == 16);
 
 // The first two bytes at p as they lie in memory, at any alignment.
-inline std::uint16_t elsoKet(const char *p) noexcept {
-  return vektor::bajtokbol<std::uint16_t>(p);
-}
+inline std::uint16_t elsoKet(const char *p) noexcept { return vektor::bajtokbol<std::uint16_t>(p); }
 
 inline constexpr std::size_t igazitas = 4;
 // Eight or four of a time's aligned bytes, as they lie in memory.

@@ -84,7 +84,8 @@ public:
     if (helyben()) [[likely]] {
       return korbajtok::sorrend8(t);
     }
-    return korbajtok::sorrend8(reinterpret_cast<const unsigned char *>(mutato() + sizeof(std::size_t)));
+    return korbajtok::sorrend8(
+        reinterpret_cast<const unsigned char *>(mutato() + sizeof(std::size_t)));
   }
   // elsoSzo of a time known to live inline, without a look at its form.
   std::uint64_t elsoSzoHelyben() const noexcept { return korbajtok::sorrend8(t); }

@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "generic/cel.h"
+
 // What x86-64 processors have had since about 2013: AVX2 and population
 // count, 32 bytes a compare. Picked at run time. Beside the bytes, four
 // 64-bit lanes for the fastest-lap search.
 #if defined(__GNUC__) && defined(__x86_64__)
 #include <immintrin.h>
-
-#include "generic/cel.h"
 
 namespace vektor {
 

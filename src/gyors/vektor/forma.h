@@ -52,8 +52,8 @@ template <class K, class... T> constexpr std::uint8_t helye(Lista<T...> /*mind*/
 
 template <class... A, class... B> Lista<A..., B...> operator+(Lista<A...>, Lista<B...>);
 template <class... K>
-auto epitettek(Lista<K...>) -> decltype((Lista<>{} + ... +
-                                         std::conditional_t<K::van, Lista<K>, Lista<>>{}));
+auto epitettek(Lista<K...>)
+    -> decltype((Lista<>{} + ... + std::conditional_t<K::van, Lista<K>, Lista<>>{}));
 
 } // namespace reszlet
 

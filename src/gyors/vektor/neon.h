@@ -4,11 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "generic/cel.h"
+
 // 64-bit ARM, whose every processor has NEON: 16-byte compares and table
 // lookups. NEON has no movemask: a 64-byte step's compares become one
 // 64-bit mask by masking each byte to its bit and adding neighbours pairwise.
 #if defined(__aarch64__) && defined(__ARM_NEON)
-#include "generic/cel.h"
 
 #include <arm_neon.h>
 #include <cstring>

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "generic/cel.h"
+
 // 32-bit ARM with NEON (ARMv7 boards from the Raspberry Pi 2 on), picked at
 // run time: Debian's armhf baseline (VFPv3-D16) does not promise it, and the
 // kernel says whether the board has it. Only a hard-float build can have
@@ -16,7 +18,6 @@
 #pragma GCC target("fpu=neon")
 #include <arm_neon.h>
 #pragma GCC pop_options
-#include "generic/cel.h"
 
 namespace vektor {
 

@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "generic/cel.h"
+
 // x86's 16-byte compares: the baseline of x86-64, and on 32-bit x86, whose
 // baseline lacks them, picked at run time.
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 #include <cstring>
 #include <emmintrin.h>
-
-#include "generic/cel.h"
 
 namespace vektor {
 

@@ -4,11 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "generic/cel.h"
+
 // 64-bit little-endian POWER from POWER8 on (Debian's ppc64el baseline):
 // VSX's 16-byte compares, unaligned loads, and the bit gather that makes a
 // compare's 16 bytes a 16-bit mask.
 #if defined(__powerpc64__) && defined(__LITTLE_ENDIAN__) && defined(__POWER8_VECTOR__)
-#include "generic/cel.h"
 
 #include <altivec.h>
 

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "generic/cel.h"
+
 // IBM Z from z13 on, whose vector facility Debian's s390x baseline (z196)
 // does not promise: picked at run time. 16-byte compares in GCC's vector
 // types, and a compare made a 16-bit mask by weighting each byte with its
@@ -15,7 +17,6 @@
 // algorithms stay baseline code, and each step of generic/ is a call of its
 // own, built for z13 as a whole.
 #if defined(__s390x__) && defined(__GNUC__) && defined(__linux__)
-#include "generic/cel.h"
 
 namespace vektor {
 

@@ -54,13 +54,13 @@ struct Kepessegek {
 // runs an algorithm for its steps in one function of its own, everything it
 // calls inlined, built where the declaration stands: inside the kernel's
 // target region, for its target.
-#define KORIDO_FORMA(Tipus, ns, alapbanE, kerdes)                                                 \
+#define KORIDO_FORMA(Tipus, ns, alapbanE, kerdes)                                                  \
   struct Tipus : ns::Szokincs {                                                                    \
     static constexpr const char *nev = #ns;                                                        \
     static constexpr bool van = true;                                                              \
     static constexpr bool alapban = alapbanE;                                                      \
     static constexpr bool (*fut)() noexcept = kerdes;                                              \
-    using Lepesek = ns::AltalanosLepesek<Tipus>;                                                        \
+    using Lepesek = ns::AltalanosLepesek<Tipus>;                                                   \
     template <class F, class... A>                                                                 \
     [[gnu::noinline, gnu::flatten]] static decltype(auto) futtat(F f, A... a) {                    \
       return f.template operator()<Lepesek>(a...);                                                 \

@@ -58,9 +58,8 @@ template <class K> struct AltalanosLepesek {
     K::tabla(tablak::uresek);
     K::also4Kereses(v, v);
   });
-  static_assert(K::kepes.maszkBajtok == requires(std::uint64_t m) {
-    K::template bajt<0>(K::maszkBajtok(m));
-  });
+  static_assert(K::kepes.maszkBajtok ==
+                requires(std::uint64_t m) { K::template bajt<0>(K::maszkBajtok(m)); });
   static_assert(K::kepes.ir12 == requires(V v, unsigned char *t) {
     K::igazitva(t);
     K::ir12(t, v);
