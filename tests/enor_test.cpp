@@ -254,11 +254,14 @@ TEST(SzovegFajl, HandsOutLinesFollowedByReadableBytes) {
 // bytes however the file was read.
 TEST(SzovegFajl, ZeroesTheReadableBytesPastAShortRead) {
   const std::size_t blokk = 256;
-  const Versenyfajl fajl(std::string(blokk - 1, 'x') + "\na\n");
+  // The first line fills the first block and goes on in the second, a
+  // short read that ends with the line "a".
+  const std::string elso(blokk + 44, 'x');
+  const Versenyfajl fajl(elso + "\na\n");
   SzovegFajl f(fajl.ut, blokk, vektor::valasztott());
-  EXPECT_EQ(f.sortOlvas(), std::string(blokk - 1, 'x')); // the whole first block
+  EXPECT_EQ(f.sortOlvas(), elso);
   f.sorKesz();
-  const std::string_view sor = f.sortOlvas(); // from a read of two bytes
+  const std::string_view sor = f.sortOlvas();
   ASSERT_EQ(sor, "a");
   const char *const vege = sor.data() + sor.size() + 1; // past its line feed
   for (std::size_t i = 0; i < vektor::olvashato::sorUtan; ++i) {
