@@ -4,8 +4,11 @@
 // the lap times must order exactly as their bytes do, every fastest-lap
 // search must find the first lap of the smallest time, and the program's
 // report, made by a second pass over the file, must be the model's, byte for
-// byte. Any difference aborts.
+// byte; and every form's masked load of a time must give the bytes of the
+// plain one. Each input goes through every form this processor runs. Any
+// difference aborts.
 #include "formak.h"
+#include "gyors/korbajtok.h"
 #include "gyors/leggyorsabb.h"
 #include "referencia.h"
 #include "verseny/enor.h"
@@ -14,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -82,19 +86,46 @@ private:
 
 int elojel(int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); }
 
-} // namespace
+const MemoriaFajl &fajl() {
+  static const MemoriaFajl f;
+  return f;
+}
+std::string fajlUt() { return fajl().ut(); }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  const std::string nyers(reinterpret_cast<const char *>(data), size);
-  const referencia::Felsorolas vart = referencia::felsorol(nyers);
-  static const MemoriaFajl fajl;
-  fajl.tolt(nyers);
+// Every form's masked load of a time, where it has one, against the
+// portable assembly by length: the time's bytes at an offset from an
+// aligned buffer, followed by bytes of another time.
+void idokEllenoriz(const KorLista &kor, vektor::Forma forma, std::size_t rekord) {
+  for (const Korido &k : kor) {
+    const std::string_view ido = k.ido.nezet();
+    if (ido.size() > IdoSzoveg::belso) {
+      continue;
+    }
+    alignas(16) char forras[2 * korbajtok::idoOlvas];
+    std::memset(forras, '\xFF', sizeof forras);
+    const std::size_t eltolas = (ido.size() + rekord) % korbajtok::idoOlvas;
+    std::memcpy(forras + eltolas, ido.data(), ido.size());
+    alignas(4) unsigned char vart[korbajtok::elrendezes::idoMeret];
+    alignas(4) unsigned char kapott[korbajtok::elrendezes::idoMeret];
+    korbajtok::helybenTolt(vart, forras + eltolas, ido.size());
+    std::memcpy(kapott, vart, sizeof kapott);
+    vektor::szerint(
+        forma,
+        []<class L>(unsigned char *t, const char *p, std::size_t n) {
+          if constexpr (L::idoMaszkolva) {
+            L::idoTolt(t, p, n);
+          }
+        },
+        kapott, forras + eltolas, ido.size());
+    if (std::memcmp(kapott, vart, sizeof vart) != 0) {
+      elteres("a form's masked load of a time differs from the assembly by length", rekord);
+    }
+  }
+}
 
-  // The reader and the tokenizer in one of the forms this processor runs,
-  // picked by the input's length like the block size.
-  static const std::vector<vektor::Forma> formak = futoFormak();
-  const vektor::Forma forma = formak[size / 5 % formak.size()];
-  Enor t(fajl.ut(), blokkMeret(size), rovidSor(size), forma);
+// The records of the file in form `forma`, against the model's.
+void rekordokEllenoriz(const referencia::Felsorolas &vart, std::size_t size, vektor::Forma forma) {
+  Enor t(fajlUt(), blokkMeret(size), rovidSor(size), forma);
   std::size_t i = 0;
   t.First();
   while (!t.End()) {
@@ -112,13 +143,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         elteres("lap times order unlike their bytes", i);
       }
     }
-    if (!v.kor.empty() && v.kor.helyben()) {
-      for (const vektor::Forma f : formak) {
-        if (Leggyorsabb(f).keres(v.kor.begin(), v.kor.end()) != referencia::elsoLegkisebb(v.kor)) {
-          elteres("fastest-lap search differs from the plain one", i);
-        }
-      }
+    if (!v.kor.empty() && v.kor.helyben() &&
+        Leggyorsabb(forma).keres(v.kor.begin(), v.kor.end()) != referencia::elsoLegkisebb(v.kor)) {
+      elteres("fastest-lap search differs from the plain one", i);
     }
+    idokEllenoriz(v.kor, forma, i);
     ++i;
     t.Next();
   }
@@ -132,13 +161,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   if (!t.End() || !(t.Current() == vart.vegen)) {
     elteres("a step after the end changed something", i);
   }
+  // The program's report, by a second pass over the file.
   referencia::Jelentes kapott;
-  Enor masodik(fajl.ut(), blokkMeret(size), rovidSor(size), forma);
-  kapott.allapot =
-      jelentes(masodik, [&](std::string &sor) { kapott.kimenet.append(sor).append(1, '\n'); });
+  Enor masodik(fajlUt(), blokkMeret(size), rovidSor(size), forma);
+  kapott.allapot = jelentes(
+      masodik, [&](std::string &sor) { kapott.kimenet.append(sor).append(1, '\n'); }, forma);
   const referencia::Jelentes jo = referencia::jelent(vart);
   if (kapott.kimenet != jo.kimenet || kapott.allapot != jo.allapot) {
     elteres("report differs from the model", i);
+  }
+}
+
+} // namespace
+
+// Each input goes through every form this processor runs.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  const std::string nyers(reinterpret_cast<const char *>(data), size);
+  const referencia::Felsorolas vart = referencia::felsorol(nyers);
+  fajl().tolt(nyers);
+  static const std::vector<vektor::Forma> formak = futoFormak();
+  for (const vektor::Forma forma : formak) {
+    rekordokEllenoriz(vart, size, forma);
   }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "verseny/korlista.h"
 
 #include <cstddef>
+#include <utility>
 
 // The two analyses of one driver's laps, as the report makes them. Each
 // takes a list of its own, by value; both need at least one lap.
@@ -29,13 +30,14 @@ inline bool gyorsulo_e(KorLista s) { // NOLINT(performance-unnecessary-value-par
 }
 
 // The first lap with the smallest time; ties keep the earlier lap. Searched
-// in this run's form.
-inline Korido fastestLapTime(KorLista s) { // NOLINT(performance-unnecessary-value-param)
+// in form `forma`.
+inline Korido fastestLapTime(KorLista s, // NOLINT(performance-unnecessary-value-param)
+                             vektor::Forma forma) {
   if (s.empty()) {
     return Korido{};
   }
   if (s.helyben()) {
-    return *Leggyorsabb(vektor::valasztott()).keres(s.begin(), s.end());
+    return *Leggyorsabb(forma).keres(s.begin(), s.end());
   }
   const Korido *t = s.begin();
   for (const Korido &k : s) {
@@ -44,6 +46,11 @@ inline Korido fastestLapTime(KorLista s) { // NOLINT(performance-unnecessary-val
     }
   }
   return *t;
+}
+
+// The same, searched in this run's form.
+inline Korido fastestLapTime(KorLista s) {
+  return fastestLapTime(std::move(s), vektor::valasztott());
 }
 
 #endif

@@ -12,8 +12,9 @@
 // whose laps got strictly faster each time, then the line of the fastest lap
 // of the file. Each line goes to `kiir` as a std::string& without its line
 // end (kiir may append to it). Returns the exit status: 0, or 3 after the
-// line "Ures a fajl!" when the first record has no lap.
-template <class Kiir> int jelentes(Enor &t, Kiir kiir) {
+// line "Ures a fajl!" when the first record has no lap. The fastest laps
+// are searched in form `forma`, this run's unless a test names another.
+template <class Kiir> int jelentes(Enor &t, Kiir kiir, vektor::Forma forma = vektor::valasztott()) {
   std::string sor; // one output line, its capacity reused
   t.First();
   const F1 elso = t.Current();
@@ -38,7 +39,7 @@ template <class Kiir> int jelentes(Enor &t, Kiir kiir) {
         sor.assign(v.nev).append(1, ' ').append(v.csapat);
         kiir(sor);
       }
-      ss = fastestLapTime(t.Current().kor);
+      ss = fastestLapTime(t.Current().kor, forma);
       if (legGyorsabbKorIdo > ss.ido) {
         legGyorsabbKorIdo = std::move(ss.ido);
         legGyorsabbKorSzam = ss.korszam;

@@ -30,8 +30,11 @@ namespace vektor {
 template <class... K> struct Lista {};
 
 // Every form, the best first: a run takes the first one its processor
-// runs, and the portable form, last, runs on every processor.
-using Mind = Lista<Avx2, Sse42, Sse2, Neon, Neon32, Vsx, ZVektor, Hordozhato>;
+// runs, and the portable form, last, runs on every processor. (The two
+// before it only a build that tests every choice of it has.)
+using Mind = Lista<Avx2, Sse42, Sse2, Neon, Neon32, Vsx, ZVektor,
+                   HordozhatoForma<MindenValasztas<std::uint64_t>>,
+                   HordozhatoForma<MindenValasztas<std::uint32_t>>, Hordozhato>;
 
 // A form, by its place in Mind.
 struct Forma {

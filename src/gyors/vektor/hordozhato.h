@@ -13,17 +13,48 @@
 
 namespace vektor {
 
+// The choices the portable form makes by what the compiler says of the
+// processor (bajtok.h).
+struct GepiValasztas {
+  static constexpr const char *nev = "portable";
+  static constexpr bool van = true; // every build has it
+  // The machine's word, in which the plain primitives work: 32 bits on a
+  // 32-bit processor, where 64-bit arithmetic takes two instructions and
+  // a 64-bit bit scan a library call, else 64.
+  using Szo = std::conditional_t<sizeof(void *) < 8, std::uint32_t, std::uint64_t>;
+  static constexpr bool igazitva = igazitvaOlvas; // aligned words only
+  static constexpr bool balrol = balrolKeres;     // a bit's place by the highest set bit
+  // The time loaded as masked words (see idoTolt).
+  static constexpr bool idoMaszkolva =
+      (sizeof(Szo) == 8 && (igazitva || std::endian::native == std::endian::big)) || x86_32;
+};
+
+// The same choices, every one made, in a word of SzoT: in a build with
+// KORIDO_MINDEN_VALASZTAS (the fuzz target's), two more forms, so that the
+// choices another processor makes run here too.
+template <class SzoT> struct MindenValasztas {
+  static constexpr const char *nev = sizeof(SzoT) == 8 ? "portable-all64" : "portable-all32";
+#if defined(KORIDO_MINDEN_VALASZTAS)
+  static constexpr bool van = true;
+#else
+  static constexpr bool van = false;
+#endif
+  using Szo = SzoT;
+  static constexpr bool igazitva = true;
+  static constexpr bool balrol = true;
+  static constexpr bool idoMaszkolva = true;
+};
+
 // The portable form, in plain C++ for any processor: the fallback wherever
 // no vector form runs. It has no vector vocabulary, so it writes each step
 // of the algorithms itself, a machine word at a time (or a byte by table,
-// where that costs fewer instructions), choosing by what the compiler says
-// of the processor.
-struct Hordozhato {
-  static constexpr const char *nev = "portable";
-  static constexpr bool van = true;     // every build has it
+// where that costs fewer instructions), as the choices V say.
+template <class V> struct HordozhatoForma {
+  static constexpr const char *nev = V::nev;
+  static constexpr bool van = V::van;
   static constexpr bool alapban = true; // every processor runs it
   static constexpr bool (*fut)() noexcept = jellemzok::mindig;
-  using Lepesek = Hordozhato; // its own steps
+  using Lepesek = HordozhatoForma; // its own steps
 
   // Runs f's algorithm for these steps in one function of its own, with
   // everything it calls inlined. The arguments come by value, in
@@ -33,10 +64,7 @@ struct Hordozhato {
     return f.template operator()<Lepesek>(a...);
   }
 
-  // The machine's word, in which the plain primitives work: 32 bits on a
-  // 32-bit processor, where 64-bit arithmetic takes two instructions and
-  // a 64-bit bit scan a library call, else 64.
-  using Szo = std::conditional_t<sizeof(void *) < 8, std::uint32_t, std::uint64_t>;
+  using Szo = typename V::Szo;
   static constexpr Szo egyek = static_cast<Szo>(0x0101010101010101U);
 
   // The word at p with its first byte lowest, whatever the byte order: the
@@ -106,7 +134,7 @@ struct Hordozhato {
   // a 64-bit processor; on a 32-bit one, whose word arithmetic takes more
   // instructions a byte than a table does, a lookup a byte.
   static std::uint64_t ures64(const char *p) noexcept {
-    if constexpr (sizeof(Szo) == 8 && igazitvaOlvas) {
+    if constexpr (sizeof(Szo) == 8 && V::igazitva) {
       return ures64Igazitva(p);
     } else if constexpr (sizeof(Szo) == 8) {
       std::uint64_t m = 0;
@@ -221,13 +249,12 @@ struct Hordozhato {
   // read unaligned words slowly, and on 32-bit x86 (where the other way's
   // 64-bit shift by the length takes several instructions). Elsewhere the
   // time's words assembled by its length from unaligned loads cost fewer.
-  static constexpr bool idoMaszkolva =
-      (sizeof(Szo) == 8 && (igazitvaOlvas || std::endian::native == std::endian::big)) || x86_32;
+  static constexpr bool idoMaszkolva = V::idoMaszkolva;
   static void idoTolt(unsigned char *t, const char *s, std::size_t n) noexcept {
     const tablak::IdoSor &sor = tablak::idoSorok.t[n];
     std::uint64_t eleje = 0;
     std::uint32_t vege = 0;
-    if constexpr (sizeof(Szo) == 8 && igazitvaOlvas) {
+    if constexpr (sizeof(Szo) == 8 && V::igazitva) {
       // From the aligned words that hold the 16 bytes: the third only when
       // s is not aligned, and then it holds the last of them.
       const std::size_t eltolas = eltolasa(s);
@@ -283,7 +310,7 @@ struct Hordozhato {
 
   template <class Hely>
   [[gnu::always_inline]] static void lapitSzo(Hely *&p, std::size_t kezdet, Szo m) noexcept {
-    if constexpr (balrolKeres) {
+    if constexpr (V::balrol) {
       // The top bit's place counted down from the position of the word's
       // last bit: one subtraction.
       const std::size_t utolso = kezdet + 8 * sizeof(Szo) - 1;
@@ -297,6 +324,8 @@ struct Hordozhato {
     }
   }
 };
+
+using Hordozhato = HordozhatoForma<GepiValasztas>;
 
 } // namespace vektor
 
