@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "generic/cel.h"
+#include "sse42.h"
 
 // What x86-64 processors have had since about 2013: AVX2 and population
 // count, 32 bytes a compare. Picked at run time. Beside the bytes, four
@@ -18,17 +18,18 @@ KORIDO_CEL_ELEJE("avx2,popcnt")
 
 namespace avx2 {
 
+// Vectors as structs: compilers then pass them between the generic steps
+// and the primitives without asking for the target's calling convention.
+struct V {
+  __m256i v;
+};
+
+#include "generic/elemenkent.h"
+
 // The vocabulary.
-struct Szokincs {
+struct Szokincs : Elemenkent<V>, sse42::MaszkBajtok {
   static constexpr Kepessegek kepes{.tabla = true, .maszkBajtok = true, .savok = true};
-  // Vectors as structs: compilers then pass them between the generic steps
-  // and the primitives without asking for the target's calling convention.
-  struct V {
-    __m256i v;
-  };
-  struct Fel { // the low 16 bytes
-    __m128i v;
-  };
+  using V = avx2::V;
   static constexpr std::size_t szel = 32;
   // A step with no line end costs one test of all four compares.
   static constexpr std::size_t sorvegLepes = 128;
@@ -36,10 +37,6 @@ struct Szokincs {
   static V tolt(const void *p) noexcept {
     return {_mm256_loadu_si256(static_cast<const __m256i *>(p))};
   }
-  static V ismet(unsigned char c) noexcept { return {_mm256_set1_epi8(static_cast<char>(c))}; }
-  static V egyenlo(V a, V b) noexcept { return {_mm256_cmpeq_epi8(a.v, b.v)}; }
-  static V es(V a, V b) noexcept { return {_mm256_and_si256(a.v, b.v)}; }
-  static V vagy(V a, V b) noexcept { return {_mm256_or_si256(a.v, b.v)}; }
   // The 16-byte table in both halves: the shuffle looks up within each.
   static V tabla(const tablak::Uresek &t) noexcept {
     return {_mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i *>(t.t)))};
@@ -47,14 +44,6 @@ struct Szokincs {
   static V also4Kereses(V t, V v) noexcept { return {_mm256_shuffle_epi8(t.v, v.v)}; }
   static std::uint64_t maszk(V a, V b) noexcept { return bitek(a) | bitek(b) << 32U; }
   static bool barmely(V v) noexcept { return _mm256_testz_si256(v.v, v.v) == 0; }
-
-  // The mask's byte S comes out of a vector register in one instruction.
-  static Fel maszkBajtok(std::uint64_t m) noexcept {
-    return {_mm_cvtsi64_si128(static_cast<long long>(m))};
-  }
-  template <unsigned S> static unsigned bajt(Fel bajtok) noexcept {
-    return static_cast<unsigned>(_mm_extract_epi8(bajtok.v, S));
-  }
 
   // The offsets widened as they are loaded, eight or four a store.
   template <class Hely>

@@ -19,18 +19,18 @@ namespace vektor {
 // The baseline's own: no target region.
 namespace neon {
 
-struct Szokincs {
+using V = uint8x16_t;
+
+#include "generic/elemenkent.h"
+
+struct Szokincs : Elemenkent<V> {
   static constexpr Kepessegek kepes{.tabla = true, .ir12 = true};
-  using V = uint8x16_t;
+  using V = neon::V;
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;
 
   static V tolt(const void *p) noexcept { return vld1q_u8(static_cast<const std::uint8_t *>(p)); }
   static V igazitva(const void *p) noexcept { return tolt(p); }
-  static V ismet(unsigned char c) noexcept { return vdupq_n_u8(c); }
-  static V egyenlo(V a, V b) noexcept { return vceqq_u8(a, b); }
-  static V es(V a, V b) noexcept { return vandq_u8(a, b); }
-  static V vagy(V a, V b) noexcept { return vorrq_u8(a, b); }
   static V tabla(const tablak::Uresek &t) noexcept { return tolt(t.t); }
   static V also4Kereses(V t, V v) noexcept { return vqtbl1q_u8(t, vandq_u8(v, vdupq_n_u8(0x0F))); }
   // The test of a step: one across-vector maximum.

@@ -25,19 +25,18 @@ KORIDO_CEL_ELEJE("fpu=neon")
 
 namespace neon32 {
 
+using V = uint8x16_t;
+
+#include "generic/elemenkent.h"
+
 // The vocabulary.
-struct Szokincs {
+struct Szokincs : Elemenkent<V> {
   static constexpr Kepessegek kepes{};
-  using V = uint8x16_t;
+  using V = neon32::V;
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;
 
   static V tolt(const void *p) noexcept { return vld1q_u8(static_cast<const std::uint8_t *>(p)); }
-  static V ismet(unsigned char c) noexcept { return vdupq_n_u8(c); }
-  static V egyenlo(V a, V b) noexcept { return vceqq_u8(a, b); }
-  static V es(V a, V b) noexcept { return vandq_u8(a, b); }
-  static V vagy(V a, V b) noexcept { return vorrq_u8(a, b); }
-  static V kivon(V a, V b) noexcept { return vsubq_u8(a, b); }
   static V legfeljebb(V a, V b) noexcept { return vcleq_u8(a, b); }
   static bool barmely(V v) noexcept {
     const uint32x2_t fel = vreinterpret_u32_u8(vorr_u8(vget_low_u8(v), vget_high_u8(v)));

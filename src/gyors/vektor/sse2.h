@@ -18,14 +18,18 @@ KORIDO_CEL_ELEJE("sse2")
 
 namespace sse2 {
 
+// A vector, as a struct: compilers then pass it between the generic steps
+// and the primitives without asking for the target's calling convention.
+struct V {
+  __m128i v;
+};
+
+#include "generic/elemenkent.h"
+
 // The vocabulary.
-struct Szokincs {
+struct Szokincs : Elemenkent<V> {
   static constexpr Kepessegek kepes{.ir12 = true};
-  // A vector, as a struct: compilers then pass it between the generic steps
-  // and the primitives without asking for the target's calling convention.
-  struct V {
-    __m128i v;
-  };
+  using V = sse2::V;
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;
 
@@ -35,11 +39,6 @@ struct Szokincs {
   static V igazitva(const void *p) noexcept {
     return {_mm_load_si128(static_cast<const __m128i *>(p))};
   }
-  static V ismet(unsigned char c) noexcept { return {_mm_set1_epi8(static_cast<char>(c))}; }
-  static V egyenlo(V a, V b) noexcept { return {_mm_cmpeq_epi8(a.v, b.v)}; }
-  static V es(V a, V b) noexcept { return {_mm_and_si128(a.v, b.v)}; }
-  static V vagy(V a, V b) noexcept { return {_mm_or_si128(a.v, b.v)}; }
-  static V kivon(V a, V b) noexcept { return {_mm_sub_epi8(a.v, b.v)}; }
   // a <= b exactly where min(a, b) == a.
   static V legfeljebb(V a, V b) noexcept { return {_mm_cmpeq_epi8(_mm_min_epu8(a.v, b.v), a.v)}; }
   static std::uint64_t maszk(V a, V b, V c, V d) noexcept {

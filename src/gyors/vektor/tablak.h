@@ -3,6 +3,7 @@
 
 #include "elrendezes.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -36,19 +37,20 @@ inline constexpr Offsetek offsetek = [] {
   return o;
 }();
 
-// Entry b: how many bits b has set; a lookup, like the offsets.
-struct Darabok {
+// A table of one byte for each byte value b: entry b is f(b).
+struct Bajtonkent {
   std::uint8_t t[256];
 };
-inline constexpr Darabok darabok = [] {
-  Darabok d{};
-  for (unsigned b = 0; b < 256; ++b) {
-    for (unsigned i = 0; i < 8; ++i) {
-      d.t[b] = static_cast<std::uint8_t>(d.t[b] + ((b >> i) & 1U));
-    }
+template <class F> constexpr Bajtonkent bajtonkent(F f) noexcept {
+  Bajtonkent b{};
+  for (unsigned c = 0; c < 256; ++c) {
+    b.t[c] = static_cast<std::uint8_t>(f(c));
   }
-  return d;
-}();
+  return b;
+}
+
+// Entry b: how many bits b has set; a lookup, like the offsets.
+inline constexpr Bajtonkent darabok = bajtonkent([](unsigned b) { return std::popcount(b); });
 
 // The bytes that separate tokens: space, tab, line feed, vertical tab, form
 // feed, carriage return; every other byte, NUL and 0x80-0xFF included,
@@ -82,16 +84,8 @@ static_assert([] {
 
 // Entry c: 1 when byte c separates tokens, else 0; the portable form's
 // lookup a byte.
-struct UresBajt {
-  std::uint8_t t[256];
-};
-inline constexpr UresBajt uresBajt = [] {
-  UresBajt u{};
-  for (unsigned c = 0; c < 256; ++c) {
-    u.t[c] = ures(static_cast<unsigned char>(c)) ? 1 : 0;
-  }
-  return u;
-}();
+inline constexpr Bajtonkent uresBajt =
+    bajtonkent([](unsigned c) { return ures(static_cast<unsigned char>(c)) ? 1 : 0; });
 
 // A time of n <= idoBelso bytes loaded 16 bytes at once: row n masks the
 // text (0xFF over its n bytes) and gives the length byte the value n.

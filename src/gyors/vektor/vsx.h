@@ -18,18 +18,17 @@ namespace vektor {
 // The baseline's own: no target region.
 namespace vsx {
 
-struct Szokincs {
+using V = __vector unsigned char;
+
+#include "generic/elemenkent.h"
+
+struct Szokincs : Elemenkent<V> {
   static constexpr Kepessegek kepes{};
-  using V = __vector unsigned char;
+  using V = vsx::V;
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;
 
   static V tolt(const void *p) noexcept { return vec_xl(0, static_cast<const unsigned char *>(p)); }
-  static V ismet(unsigned char c) noexcept { return vec_splats(c); }
-  static V egyenlo(V a, V b) noexcept { return reinterpret_cast<V>(vec_cmpeq(a, b)); }
-  static V es(V a, V b) noexcept { return vec_and(a, b); }
-  static V vagy(V a, V b) noexcept { return vec_or(a, b); }
-  static V kivon(V a, V b) noexcept { return vec_sub(a, b); }
   // a <= b as a < b + 1: one compare, b being a constant.
   static V legfeljebb(V a, V b) noexcept {
     return reinterpret_cast<V>(vec_cmplt(a, vec_add(b, ismet(1))));

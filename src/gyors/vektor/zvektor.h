@@ -24,10 +24,14 @@ KORIDO_CEL_ELEJE("arch=z13")
 
 namespace z13 {
 
+using V = unsigned char __attribute__((vector_size(16)));
+
+#include "generic/elemenkent.h"
+
 // The vocabulary, built for z13.
-struct Szokincs {
+struct Szokincs : Elemenkent<V> {
   static constexpr Kepessegek kepes{};
-  using V = unsigned char __attribute__((vector_size(16)));
+  using V = z13::V;
   using U32 = unsigned int __attribute__((vector_size(16)));
   using U64 = unsigned long long __attribute__((vector_size(16)));
   static constexpr std::size_t szel = 16;
@@ -38,11 +42,6 @@ struct Szokincs {
     __builtin_memcpy(&v, p, sizeof v);
     return v;
   }
-  [[gnu::always_inline]] static V ismet(unsigned char c) noexcept { return V{} + c; }
-  [[gnu::always_inline]] static V egyenlo(V a, V b) noexcept { return reinterpret_cast<V>(a == b); }
-  [[gnu::always_inline]] static V es(V a, V b) noexcept { return a & b; }
-  [[gnu::always_inline]] static V vagy(V a, V b) noexcept { return a | b; }
-  [[gnu::always_inline]] static V kivon(V a, V b) noexcept { return a - b; }
   // a <= b as a < b + 1: one compare, b being a constant.
   [[gnu::always_inline]] static V legfeljebb(V a, V b) noexcept {
     return reinterpret_cast<V>(a < b + ismet(1));

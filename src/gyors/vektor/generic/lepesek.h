@@ -8,17 +8,18 @@
 // fastest-lap step. A kernel names its vector type V of `szel` bytes and
 // gives, on it:
 //
-//   tolt(p)          the `szel` bytes at p        ismet(c)      c in every byte
-//   egyenlo(a, b)    all ones where a == b        es, vagy      and, or
+//   tolt(p)          the `szel` bytes at p
 //   maszk(v...)      bit i set where byte i of the 64 / szel compares is
 //   barmely(v)       true when any byte of v is set
 //   nyolcIr<Hely>(o, d, offsetek, kezdet)  the eight offset bytes, plus
 //                    kezdet, stored widened as positions at o + d
 //   sorvegLepes      the line-end search's step, 64 or 128 bytes
 //
-// and, without a table (see below), kivon(a, b) (a - b, byte by byte) and
-// legfeljebb(a, b) (a <= b unsigned). What it has beyond these it states in
-// `kepes` (generic/cel.h's Kepessegek), and the steps take each where stated:
+// with the byte-by-byte ismet(c) (c in every byte), egyenlo(a, b) (all ones
+// where a == b), es, vagy and kivon of generic/elemenkent.h, and, without a
+// table (see below), legfeljebb(a, b) (a <= b unsigned). What it has beyond
+// these it states in `kepes` (generic/cel.h's Kepessegek), and the steps
+// take each where stated:
 //
 //   tabla(t), also4Kereses(tabla, v)  a 16-byte table looked up by each
 //                    byte's low four bits (a byte from 0x80 may give 0)
