@@ -62,7 +62,7 @@ public:
   MemoriaFajl &operator=(const MemoriaFajl &) = delete;
 
   // Replaces the file's bytes with `tartalom`.
-  void tolt(std::string_view tartalom) const {
+  void ir(std::string_view tartalom) const {
     if (::ftruncate(fd, 0) != 0) {
       std::perror("ftruncate");
       std::abort();
@@ -178,7 +178,7 @@ void rekordokEllenoriz(const referencia::Felsorolas &vart, std::size_t size, vek
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const std::string nyers(reinterpret_cast<const char *>(data), size);
   const referencia::Felsorolas vart = referencia::felsorol(nyers);
-  fajl().tolt(nyers);
+  fajl().ir(nyers);
   static const std::vector<vektor::Forma> formak = futoFormak();
   for (const vektor::Forma forma : formak) {
     rekordokEllenoriz(vart, size, forma);

@@ -157,9 +157,13 @@ TEST(Szavak, SplitsLongLinesLikeAStreamWhateverTheWayOfTaking) {
 }
 
 // Every byte value between two tokens, at every offset of a 64-byte block:
-// it separates them exactly when a stream would call it whitespace.
+// it separates them, in every form, exactly when the one definition of
+// whitespace and a stream call it so.
 TEST(Szavak, ClassifiesEveryByteLikeAStream) {
   for (unsigned c = 0; c < 256; ++c) {
+    ASSERT_EQ(vektor::tablak::ures(static_cast<unsigned char>(c)),
+              folyammal("a" + std::string(1, static_cast<char>(c)) + "b").size() == 2)
+        << "byte " << c;
     for (std::size_t eltolas = 0; eltolas < 64; ++eltolas) {
       const std::string sor = std::string(eltolas, 'a') + static_cast<char>(c) + "b";
       const std::vector<std::string> vart = folyammal(sor);

@@ -24,19 +24,19 @@ struct Leggyorsabb {
   // inline.
   template <class Kor> const Kor *keres(const Kor *b, const Kor *e) const noexcept {
     return vektor::szerint(
-        forma, []<class K>(const Kor *eleje, const Kor *vege) { return keresben<K>(eleje, vege); },
+        forma, []<class L>(const Kor *eleje, const Kor *vege) { return keresben<L>(eleje, vege); },
         b, e);
   }
 
 private:
   vektor::Forma forma;
 
-  template <class K, class Kor> static const Kor *keresben(const Kor *b, const Kor *e) noexcept {
+  template <class L, class Kor> static const Kor *keresben(const Kor *b, const Kor *e) noexcept {
     // The step reads the laps as the bytes they are.
     static_assert(sizeof(Kor) == vektor::elrendezes::korMeret &&
                   offsetof(Kor, ido) == vektor::elrendezes::idoHely);
     const auto *const bajtok = reinterpret_cast<const unsigned char *>(b);
-    if (const std::ptrdiff_t i = K::leggyorsabb(bajtok, static_cast<std::size_t>(e - b)); i >= 0) {
+    if (const std::ptrdiff_t i = L::leggyorsabb(bajtok, static_cast<std::size_t>(e - b)); i >= 0) {
       return b + i;
     }
     return hordozhato(b, e);

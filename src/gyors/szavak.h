@@ -117,7 +117,7 @@ public:
     // The walk, out of line in the form's own function, so that the
     // callers' loops keep their registers.
     vektor::szerint(
-        forma, []<class K>(Szavak *sz) { sz->template lepesek<K>(); }, this);
+        forma, []<class L>(Szavak *sz) { sz->template bejar<L>(); }, this);
     if (kovetkezo >= n) {
       // A token that runs up to a line end on a 64-byte step ends there.
       if (elozoUres == 0) {
@@ -142,10 +142,10 @@ private:
   };
 
   // Classifies and flattens 64 bytes at a time while the buffer has room,
-  // with the primitives of kernel K. The walk's state stays in local values:
+  // with the steps L of a form. The walk's state stays in local values:
   // the positions are written with stores that may alias anything, after
   // which members would be reloaded.
-  template <class K> [[gnu::always_inline]] void lepesek() noexcept {
+  template <class L> [[gnu::always_inline]] void bejar() noexcept {
     const char *const e = eleje;
     const std::size_t vege = n;
     Hely *const h = hely;
@@ -153,24 +153,24 @@ private:
     std::size_t d = db;
     std::uint64_t u = elozoUres;
     const bool olvashato = utanaOlvashato;
-    // (Forced inline: the kernel's primitives may carry a target that only
-    // the form's futtat has.)
+    // (Forced inline: the steps may carry a target that only the form's
+    // futtat has.)
     const auto lep = [&](std::size_t kezdet, Maszk m) __attribute__((always_inline)) {
       u = m.utolsoUres;
-      // The kernel writes at most 64 positions, inside the buffer.
-      d += K::lapit(h + d, kezdet, m.hatarok);
+      // The steps write at most 64 positions, inside the buffer.
+      d += L::lapit(h + d, kezdet, m.hatarok);
     };
     // Whole 64-byte steps in runs that surely fit the buffer, each step
     // adding at most 64 positions, so that a step checks neither bound.
     while (vege - k >= darab && d + darab < kapacitas) {
       const std::size_t lepes = std::min((vege - k) / darab, (kapacitas - 1 - d) / darab);
       for (const std::size_t veg = k + lepes * darab; k != veg; k += darab) {
-        lep(k, maszk<K>(k, u, e));
+        lep(k, maszk<L>(k, u, e));
       }
     }
     // The line's last bytes, fewer than 64.
     if (k < vege && vege - k < darab && d + darab < kapacitas) {
-      lep(k, maradek<K>(k, u, e, vege, olvashato));
+      lep(k, maradek<L>(k, u, e, vege, olvashato));
       k = vege;
     }
     kovetkezo = k;
@@ -179,35 +179,35 @@ private:
   }
 
   // The boundaries among the 64 bytes from `kezdet`, all of the line.
-  template <class K>
+  template <class L>
   [[gnu::always_inline]] static Maszk maszk(std::size_t kezdet, std::uint64_t elozoUres,
                                             const char *eleje) noexcept {
-    return hatarMaszk(K::ures64(eleje + kezdet), elozoUres);
+    return hatarMaszk(L::ures64(eleje + kezdet), elozoUres);
   }
 
   // The same for the last 1 to 63 bytes of the line, which end at n; bytes
   // past the end count as whitespace.
-  template <class K>
+  template <class L>
   [[gnu::always_inline]] static Maszk maradek(std::size_t kezdet, std::uint64_t elozoUres,
                                               const char *eleje, std::size_t n,
                                               bool olvashato) noexcept {
     const std::size_t maradt = n - kezdet;
     static_assert(darab <= vektor::olvashato::szavakUtan);
     if (olvashato) {
-      return hatarMaszk(K::ures64(eleje + kezdet) | ~std::uint64_t{0} << maradt, elozoUres);
+      return hatarMaszk(L::ures64(eleje + kezdet) | ~std::uint64_t{0} << maradt, elozoUres);
     }
-    return hatarMaszk(masolva<K>(eleje + kezdet, maradt), elozoUres);
+    return hatarMaszk(masolva<L>(eleje + kezdet, maradt), elozoUres);
   }
 
   // The whitespace of the `maradt` < 64 bytes at p copied out, followed by
   // spaces. Out of line, with the copy's buffer: the walk that every line
   // takes then has no array a stack protector would guard.
-  template <class K>
+  template <class L>
   [[gnu::noinline]] static std::uint64_t masolva(const char *p, std::size_t maradt) noexcept {
     alignas(8) char tartalek[darab];
     std::memset(tartalek, ' ', darab);
     std::memcpy(tartalek, p, maradt);
-    return K::ures64(tartalek);
+    return L::ures64(tartalek);
   }
 
   // The boundaries of a 64-byte step whose whitespace is `ures64`.

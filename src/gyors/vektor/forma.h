@@ -4,13 +4,9 @@
 // The forms of korido's processor-specific code, and the one place where a
 // form is chosen. A form is a kernel, one file in this folder, declared by
 // one line (generic/cel.h's KORIDO_FORMA): whether this build has it
-// (`van`), whether every processor of the build's kind runs it (`alapban`),
-// whether this one does (`fut`), its steps (`Lepesek`) and the `futtat` that
-// runs an algorithm over them. The portable form writes its steps itself.
-// The algorithms (szavak.h, sorvege.h, leggyorsabb.h, idobajtok.h) are
-// written once over the steps.
-//
-// A new form is its kernel file and its entry in `Mind`.
+// (`van`), every processor of the build's kind runs it (`alapban`), this one
+// does (`fut`), its steps (`Lepesek`) and its `futtat`. The algorithms are
+// written once over the steps. A new form is its file and its entry in Mind.
 
 #include "avx2.h"
 #include "hordozhato.h"
@@ -30,11 +26,10 @@ namespace vektor {
 template <class... K> struct Lista {};
 
 // Every form, the best first: a run takes the first one its processor
-// runs, and the portable form, last, runs on every processor. (The two
-// before it only a build that tests every choice of it has.)
-using Mind = Lista<Avx2, Sse42, Sse2, Neon, Neon32, Vsx, ZVektor,
-                   HordozhatoForma<MindenValasztas<std::uint64_t>>,
-                   HordozhatoForma<MindenValasztas<std::uint32_t>>, Hordozhato>;
+// runs; the portable form, last, runs on every one (the two before it are
+// its every choice, only in a build that tests them).
+using Mind = Lista<Avx2, Sse42, Sse2, Neon, Neon32, Vsx, ZVektor, HordozhatoMind64,
+                   HordozhatoMind32, Hordozhato>;
 
 // A form, by its place in Mind.
 struct Forma {
@@ -45,11 +40,8 @@ struct Forma {
 namespace reszlet {
 
 template <class K, class... T> constexpr std::uint8_t helye(Lista<T...> /*mind*/) noexcept {
-  constexpr bool ez[] = {std::is_same_v<K, T>...};
   std::uint8_t i = 0;
-  while (!ez[i]) {
-    ++i;
-  }
+  static_cast<void>(((std::is_same_v<K, T> || (++i, false)) || ...));
   return i;
 }
 
@@ -66,7 +58,7 @@ using Epitett = decltype(reszlet::epitettek(Mind{}));
 template <class K> inline constexpr Forma forma = {reszlet::helye<K>(Mind{})};
 
 // Calls f.template operator()<K>() for the forms K of this build, the best
-// first, until one returns true; whether one did.
+// first, until one returns true.
 template <class F> constexpr bool elsoRa(F f) {
   return [&]<class... K>(Lista<K...>) { return (f.template operator()<K>() || ...); }(Epitett{});
 }
@@ -110,23 +102,21 @@ namespace reszlet {
 template <class K, class... R, class F, class... A>
 [[gnu::always_inline]] inline decltype(auto) szerint(Lista<K, R...> /*formak*/, Forma f, F fv,
                                                      A... a) {
-  if constexpr (sizeof...(R) == 0) {
-    return K::futtat(fv, a...);
-  } else {
-    if (f == forma<K>) {
-      return K::futtat(fv, a...);
+  if constexpr (sizeof...(R) != 0) {
+    if (f != forma<K>) {
+      return szerint(Lista<R...>{}, f, fv, a...);
     }
-    return szerint(Lista<R...>{}, f, fv, a...);
   }
+  return K::futtat(fv, a...);
 }
 
 // The steps of the best form every processor of the build's kind runs whose
 // steps load a time masked.
 template <class K, class... R> auto alap(Lista<K, R...> /*formak*/) {
-  if constexpr (sizeof...(R) == 0 || (K::alapban && K::Lepesek::idoMaszkolva)) {
-    return std::type_identity<typename K::Lepesek>{};
-  } else {
+  if constexpr (sizeof...(R) != 0 && !(K::alapban && K::Lepesek::idoMaszkolva)) {
     return alap(Lista<R...>{});
+  } else {
+    return std::type_identity<typename K::Lepesek>{};
   }
 }
 
@@ -141,8 +131,7 @@ template <class F, class... A> decltype(auto) szerint(Forma forma, F f, A... a) 
 }
 
 // The steps that code outside any futtat may use: the lap loop's load of a
-// time. Where no such form loads it masked, the portable steps, which may
-// not either (idoMaszkolva).
+// time. Else the portable steps, which may not load it masked either.
 using Alap = typename decltype(reszlet::alap(Epitett{}))::type;
 
 } // namespace vektor

@@ -326,6 +326,8 @@ template <class V> struct HordozhatoForma {
 };
 
 using Hordozhato = HordozhatoForma<GepiValasztas>;
+using HordozhatoMind64 = HordozhatoForma<MindenValasztas<std::uint64_t>>;
+using HordozhatoMind32 = HordozhatoForma<MindenValasztas<std::uint32_t>>;
 
 } // namespace vektor
 

@@ -13,9 +13,9 @@
 // z14). Big-endian: a vector's first element is the lowest address.
 //
 // GCC inlines no function built for the baseline into one built for z13,
-// nor the other way round. So this form's futtat is the portable one: the
-// algorithms stay baseline code, and each step of generic/ is a call of its
-// own, built for z13 as a whole.
+// nor the other way round. So this form's futtat is built for the
+// baseline: the algorithms stay baseline code, and each step of generic/ is
+// a call of its own, built for z13 as a whole.
 #if defined(__s390x__) && defined(__GNUC__) && defined(__linux__)
 
 namespace vektor {
