@@ -161,8 +161,9 @@ TEST(Szavak, SplitsLongLinesLikeAStreamWhateverTheWayOfTaking) {
 // whitespace and a stream call it so.
 TEST(Szavak, ClassifiesEveryByteLikeAStream) {
   for (unsigned c = 0; c < 256; ++c) {
-    ASSERT_EQ(vektor::tablak::ures(static_cast<unsigned char>(c)),
-              folyammal("a" + std::string(1, static_cast<char>(c)) + "b").size() == 2)
+    std::string harom = "a b"; // the middle byte replaced
+    harom[1] = static_cast<char>(c);
+    ASSERT_EQ(vektor::tablak::ures(static_cast<unsigned char>(c)), folyammal(harom).size() == 2)
         << "byte " << c;
     for (std::size_t eltolas = 0; eltolas < 64; ++eltolas) {
       const std::string sor = std::string(eltolas, 'a') + static_cast<char>(c) + "b";
