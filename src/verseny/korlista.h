@@ -171,10 +171,9 @@ private:
     if (o.db == 0) {
       return;
     }
-    // Room rounded up to 16 laps: copies of lists of about the same length
-    // then ask for blocks of one size, and the allocator hands a freed one
-    // back without a search.
-    athelyez((o.db + 15) / 16 * 16);
+    // Room for exactly its laps: the allocator keeps freed blocks of each
+    // small size at hand, and a list rounded up would pass its limit sooner.
+    athelyez(o.db);
     if (!o.kupacon) {
       // NOLINTNEXTLINE(bugprone-undefined-memory-manipulation): inline laps, see above
       std::memcpy(static_cast<void *>(tar), o.tar, o.db * sizeof(Korido));
