@@ -43,6 +43,18 @@ std::vector<ListaEset> esetek() {
       {"heap then inline", {{1, hosszu}, {2, ""}, {3, std::string(IdoSzoveg::belso, 'x')}}},
       {"just past inline", {{1, std::string(IdoSzoveg::belso + 1, 'y')}, {2, "1:31.2"}}},
   };
+  // At the edge of the list's own room, on either side.
+  for (const std::size_t n : {KorLista::belsoKorok, KorLista::belsoKorok + 1}) {
+    ListaEset szel{n == KorLista::belsoKorok ? "its own room, full" : "one past its own room", {}};
+    for (std::size_t i = 0; i < n; ++i) {
+      szel.korok.emplace_back(static_cast<std::int32_t>(i), "1:3" + std::to_string(i % 10));
+    }
+    e.push_back(szel);
+    szel.nev = n == KorLista::belsoKorok ? "its own room, full, a heap time last"
+                                         : "one past its own room, a heap time last";
+    szel.korok.back().second = hosszu;
+    e.push_back(szel);
+  }
   ListaEset sok{"many, a heap time in the middle", {}};
   for (std::int32_t i = 0; i < 1000; ++i) {
     sok.korok.emplace_back(i, i == 500 ? hosszu : "1:" + std::to_string(i));
@@ -80,6 +92,14 @@ TEST(KorLista, CopiesMovesAndComparesAsAValue) {
     EXPECT_TRUE(masolat.empty()); // NOLINT(bugprone-use-after-move): moved-from is empty
     masolat = std::move(athelyezett);
     EXPECT_EQ(tartalom(masolat), e.korok);
+    // Moved into a list on the heap, and a list on the heap moved in.
+    KorLista nagy = listaBol(esetek().back().korok);
+    nagy = std::move(masolat);
+    EXPECT_EQ(tartalom(nagy), e.korok);
+    KorLista nagyForras = listaBol(esetek().back().korok);
+    masolat = std::move(nagyForras);
+    EXPECT_EQ(masolat.size(), esetek().back().korok.size());
+    EXPECT_TRUE(nagyForras.empty()); // NOLINT(bugprone-use-after-move): moved-from is empty
 
     // A copy outlives its source.
     KorLista tulelo;

@@ -23,6 +23,24 @@ namespace elrendezes = vektor::elrendezes;
 inline constexpr std::size_t idoOlvas = vektor::olvashato::idoUtan;
 static_assert(idoOlvas == 16);
 
+// Copies the bytes of n laps between two places aligned to 8 bytes.
+inline void korokMasol(void *cel, const void *forras, std::size_t n) noexcept {
+  if constexpr (vektor::szavankentMasol) {
+    auto *const d = static_cast<unsigned char *>(cel);
+    const auto *const s = static_cast<const unsigned char *>(forras);
+    for (std::size_t i = 0; i < n * elrendezes::korMeret; i += 16) {
+      const auto a = vektor::igazitottbol<std::uint64_t, 8>(s + i);
+      const auto b = vektor::igazitottbol<std::uint64_t, 8>(s + i + 8);
+      // (Kept a loop: the compiler would make it a call of memcpy again.)
+      __asm__("" : "+r"(i));
+      vektor::igazitottba<std::uint64_t, 8>(d + i, a);
+      vektor::igazitottba<std::uint64_t, 8>(d + i + 8, b);
+    }
+  } else {
+    std::memcpy(cel, forras, n * elrendezes::korMeret);
+  }
+}
+
 // The first two bytes at p as they lie in memory, at any alignment.
 inline std::uint16_t elsoKet(const char *p) noexcept { return vektor::bajtokbol<std::uint16_t>(p); }
 

@@ -32,14 +32,13 @@ template <class Kiir> int jelentes(Enor &t, Kiir kiir, vektor::Forma forma = vek
     // A record without laps (an empty line, a line of words only, the step
     // after a final line feed) has nothing to report.
     if (!v.kor.empty()) {
-      // Each analysis gets a list of its own: this record's goes to the
-      // first, a fresh copy to the second. Either way two copies are made,
-      // but this way a long line's laps are never held three times at once.
-      if (gyorsulo_e(std::move(v.kor))) {
+      // Each analysis gets a copy of the record's laps: at most two lists
+      // are held at once, the record's and the one in hand.
+      if (gyorsulo_e(v.kor)) {
         sor.assign(v.nev).append(1, ' ').append(v.csapat);
         kiir(sor);
       }
-      ss = fastestLapTime(t.Current().kor, forma);
+      ss = fastestLapTime(v.kor, forma);
       if (legGyorsabbKorIdo > ss.ido) {
         legGyorsabbKorIdo = std::move(ss.ido);
         legGyorsabbKorSzam = ss.korszam;

@@ -1,6 +1,7 @@
 #ifndef KORIDO_KORLISTA_H
 #define KORIDO_KORLISTA_H
 
+#include "gyors/korbajtok.h"
 #include "verseny/idoszoveg.h"
 
 #include <algorithm>
@@ -45,9 +46,18 @@ static_assert(sizeof(Korido) == 16, "a lap is 16 bytes: a race of 64 laps fills 
 // which the language does not yet let a class with its own copy constructor
 // say; GCC and Clang copy such objects as bytes like any other. Copying lap
 // by lap instead costs the whole program much more (see PERFORMANCE.md).
+//
+// Up to `belsoKorok` laps live in the list itself, so that copying the laps
+// of a race asks the allocator for nothing; a longer list moves to the heap.
 class KorLista {
 public:
-  KorLista() noexcept = default;
+  // The laps a list holds without the heap: those of the longest Grand Prix
+  // (78 laps), and so of every ordinary race.
+  static constexpr std::size_t belsoKorok = 80;
+
+  // User-provided, so that the delegations below leave the list's own room
+  // unwritten rather than zero it first.
+  KorLista() noexcept {} // NOLINT(modernize-use-equals-default)
   KorLista(std::initializer_list<Korido> korok) : KorLista() {
     reserve(korok.size());
     for (const Korido &k : korok) {
@@ -56,19 +66,22 @@ public:
   }
   // Delegates first, so that a copy cut short by bad_alloc is destroyed.
   KorLista(const KorLista &o) : KorLista() { masol(o); }
-  KorLista(KorLista &&o) noexcept
-      : tar(std::exchange(o.tar, nullptr)), db(std::exchange(o.db, 0)),
-        kap(std::exchange(o.kap, 0)), kupacon(std::exchange(o.kupacon, false)) {}
+  KorLista(KorLista &&o) noexcept { atvesz(o); }
   KorLista &operator=(const KorLista &o) {
     if (this != &o) {
       KorLista masolat(o);
-      swap(masolat);
+      *this = std::move(masolat);
     }
     return *this;
   }
   KorLista &operator=(KorLista &&o) noexcept {
-    KorLista atvett(std::move(o));
-    swap(atvett);
+    if (this != &o) {
+      clear();
+      felszabadit();
+      tar = belso();
+      kap = belsoKorok;
+      atvesz(o);
+    }
     return *this;
   }
   ~KorLista() {
@@ -130,12 +143,6 @@ public:
       athelyez(n);
     }
   }
-  void swap(KorLista &o) noexcept {
-    std::swap(tar, o.tar);
-    std::swap(db, o.db);
-    std::swap(kap, o.kap);
-    std::swap(kupacon, o.kupacon);
-  }
 
   friend bool operator==(const KorLista &a, const KorLista &b) noexcept {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
@@ -168,15 +175,11 @@ private:
   }
 
   void masol(const KorLista &o) {
-    if (o.db == 0) {
-      return;
-    }
-    // Room for exactly its laps: the allocator keeps freed blocks of each
-    // small size at hand, and a list rounded up would pass its limit sooner.
-    athelyez(o.db);
+    // Beyond the list's own room, room for exactly its laps: the allocator
+    // keeps freed blocks of each small size at hand.
+    reserve(o.db);
     if (!o.kupacon) {
-      // NOLINTNEXTLINE(bugprone-undefined-memory-manipulation): inline laps, see above
-      std::memcpy(static_cast<void *>(tar), o.tar, o.db * sizeof(Korido));
+      korbajtok::korokMasol(tar, o.tar, o.db); // inline laps, see above
       db = o.db;
       return;
     }
@@ -186,12 +189,31 @@ private:
     }
   }
 
-  void felszabadit() noexcept { std::free(tar); }
+  // Takes the laps of `o` into this list, which holds none and has no heap
+  // storage; `o` is left empty. Laps in o's own room move as their bytes.
+  void atvesz(KorLista &o) noexcept {
+    if (o.tar == o.belso()) {
+      korbajtok::korokMasol(tar, o.tar, o.db); // relocation, see above
+    } else {
+      tar = std::exchange(o.tar, o.belso());
+      kap = std::exchange(o.kap, belsoKorok);
+    }
+    db = std::exchange(o.db, 0);
+    kupacon = std::exchange(o.kupacon, false);
+  }
 
-  Korido *tar = nullptr;
-  std::size_t db = 0;   // laps in the list
-  std::size_t kap = 0;  // laps there is room for
-  bool kupacon = false; // some time of the list lives on the heap
+  Korido *belso() noexcept { return reinterpret_cast<Korido *>(sajat); }
+  void felszabadit() noexcept {
+    if (tar != belso()) {
+      std::free(tar);
+    }
+  }
+
+  Korido *tar = belso();
+  std::size_t db = 0;           // laps in the list
+  std::size_t kap = belsoKorok; // laps there is room for
+  bool kupacon = false;         // some time of the list lives on the heap
+  alignas(8) unsigned char sajat[belsoKorok * sizeof(Korido)]; // its own room, as malloc's
 };
 
 #endif

@@ -33,6 +33,15 @@ inline constexpr bool balrolKeres = true;
 inline constexpr bool balrolKeres = false;
 #endif
 
+// Where the C library's memcpy moves words through a generic loop of its
+// own (RISC-V), whole 16-byte units copied as aligned words cost fewer
+// instructions.
+#if defined(__riscv)
+inline constexpr bool szavankentMasol = true;
+#else
+inline constexpr bool szavankentMasol = false;
+#endif
+
 // 32-bit x86, where a 64-bit shift by a variable count takes several
 // instructions.
 #if defined(__i386__)
