@@ -67,10 +67,12 @@ public:
   // Delegates first, so that a copy cut short by bad_alloc is destroyed.
   KorLista(const KorLista &o) : KorLista() { masol(o); }
   KorLista(KorLista &&o) noexcept { atvesz(o); }
+  // Into the room it has, as a vector does; a copy cut short by bad_alloc
+  // leaves the laps copied so far.
   KorLista &operator=(const KorLista &o) {
     if (this != &o) {
-      KorLista masolat(o);
-      *this = std::move(masolat);
+      clear();
+      masol(o);
     }
     return *this;
   }
