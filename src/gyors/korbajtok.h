@@ -59,11 +59,11 @@ inline char *mutato(const unsigned char *t) noexcept {
 
 // Eight or four aligned bytes as a number whose order is their text order.
 inline std::uint64_t sorrend8(const unsigned char *p) noexcept {
-  std::uint64_t v = szo8(p);
   if constexpr (std::endian::native == std::endian::little) {
-    v = vektor::fordit(v);
+    return vektor::forditottbol<std::uint64_t, igazitas>(p);
+  } else {
+    return szo8(p);
   }
-  return v;
 }
 inline std::uint32_t sorrend4(const unsigned char *p) noexcept {
   std::uint32_t v = szo4(p);
