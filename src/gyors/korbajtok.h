@@ -45,32 +45,19 @@ inline void korokMasol(void *cel, const void *forras, std::size_t n) noexcept {
 inline std::uint16_t elsoKet(const char *p) noexcept { return vektor::bajtokbol<std::uint16_t>(p); }
 
 inline constexpr std::size_t igazitas = 4;
-// Eight or four of a time's aligned bytes, as they lie in memory.
-inline std::uint64_t szo8(const unsigned char *p) noexcept {
-  return vektor::igazitottbol<std::uint64_t, igazitas>(p);
-}
-inline std::uint32_t szo4(const unsigned char *p) noexcept {
-  return vektor::igazitottbol<std::uint32_t, igazitas>(p);
-}
 // The pointer in a heap time's first bytes.
 inline char *mutato(const unsigned char *t) noexcept {
   return vektor::igazitottbol<char *, igazitas>(t);
 }
 
-// Eight or four aligned bytes as a number whose order is their text order.
-inline std::uint64_t sorrend8(const unsigned char *p) noexcept {
+// The sizeof(T) aligned bytes at p as a number whose order is their text
+// order.
+template <class T> T sorrendben(const unsigned char *p) noexcept {
   if constexpr (std::endian::native == std::endian::little) {
-    return vektor::forditottbol<std::uint64_t, igazitas>(p);
+    return vektor::forditottbol<T, igazitas>(p);
   } else {
-    return szo8(p);
+    return vektor::igazitottbol<T, igazitas>(p);
   }
-}
-inline std::uint32_t sorrend4(const unsigned char *p) noexcept {
-  std::uint32_t v = szo4(p);
-  if constexpr (std::endian::native == std::endian::little) {
-    v = vektor::fordit(v);
-  }
-  return v;
 }
 
 // The 12 bytes of a time as given: the first eight, then four. Whole

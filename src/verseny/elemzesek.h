@@ -5,7 +5,6 @@
 #include "verseny/korlista.h"
 
 #include <cstddef>
-#include <utility>
 
 // The two analyses of one driver's laps, as the report makes them. Each
 // takes a list of its own, by value; both need at least one lap.
@@ -30,9 +29,9 @@ inline bool gyorsulo_e(KorLista s) { // NOLINT(performance-unnecessary-value-par
 }
 
 // The first lap with the smallest time; ties keep the earlier lap. Searched
-// in form `forma`.
+// in form `forma`, this run's unless a test names another.
 inline Korido fastestLapTime(KorLista s, // NOLINT(performance-unnecessary-value-param)
-                             vektor::Forma forma) {
+                             vektor::Forma forma = vektor::valasztott()) {
   if (s.empty()) {
     return Korido{};
   }
@@ -46,11 +45,6 @@ inline Korido fastestLapTime(KorLista s, // NOLINT(performance-unnecessary-value
     }
   }
   return *t;
-}
-
-// The same, searched in this run's form.
-inline Korido fastestLapTime(KorLista s) {
-  return fastestLapTime(std::move(s), vektor::valasztott());
 }
 
 #endif

@@ -82,13 +82,13 @@ public:
   // text order: where two times' first words differ, they order the times.
   std::uint64_t elsoSzo() const noexcept {
     if (helyben()) [[likely]] {
-      return korbajtok::sorrend8(t);
+      return korbajtok::sorrendben<std::uint64_t>(t);
     }
-    return korbajtok::sorrend8(
+    return korbajtok::sorrendben<std::uint64_t>(
         reinterpret_cast<const unsigned char *>(mutato() + sizeof(std::size_t)));
   }
   // elsoSzo of a time known to live inline, without a look at its form.
-  std::uint64_t elsoSzoHelyben() const noexcept { return korbajtok::sorrend8(t); }
+  std::uint64_t elsoSzoHelyben() const noexcept { return korbajtok::sorrendben<std::uint64_t>(t); }
 
   // Text order: -1, 0 or 1.
   friend int hasonlit(const IdoSzoveg &a, const IdoSzoveg &b) noexcept {
@@ -102,8 +102,8 @@ public:
     if (a.helyben() && b.helyben()) {
       // Bytes 8..10, zero beyond the text, then the length, which orders
       // texts that differ only in trailing NULs.
-      const std::uint32_t xi = korbajtok::sorrend4(a.t + 8);
-      const std::uint32_t yi = korbajtok::sorrend4(b.t + 8);
+      const auto xi = korbajtok::sorrendben<std::uint32_t>(a.t + 8);
+      const auto yi = korbajtok::sorrendben<std::uint32_t>(b.t + 8);
       return xi < yi ? -1 : (xi > yi ? 1 : 0);
     }
     const int c = a.nezet().compare(b.nezet()); // char_traits<char> compares bytes unsigned

@@ -167,10 +167,7 @@ private:
     if (p == nullptr) {
       throw std::bad_alloc();
     }
-    if (db > 0) {
-      // NOLINTNEXTLINE(bugprone-undefined-memory-manipulation): relocation, see above
-      std::memcpy(static_cast<void *>(p), tar, db * sizeof(Korido));
-    }
+    korbajtok::korokMasol(p, tar, db); // relocation, see above
     felszabadit();
     tar = p;
     kap = uj;
