@@ -37,9 +37,18 @@ std::size_t blokkMeret(std::size_t hossz) {
   return hossz % 8 == 0 ? aprok[hossz / 8 % std::size(aprok)] : tobbi[hossz % std::size(tobbi)];
 }
 
-// Lines up to this length are split with 32-bit positions: one input in
-// four puts every line in the 64-bit form instead.
-std::size_t rovidSor(std::size_t hossz) { return hossz % 4 == 1 ? 0 : Enor::rovidSorIg; }
+// Which lines are split with 16-bit and 32-bit positions: one input in four
+// puts every line in the 32-bit form instead, one in four in the 64-bit one.
+Sorhatarok hatarok(std::size_t hossz) {
+  switch (hossz % 4) {
+  case 1:
+    return {0, 0};
+  case 2:
+    return {0, Sorhatarok::negyBajtIg};
+  default:
+    return {};
+  }
+}
 
 [[noreturn]] void elteres(const char *mi, std::size_t rekord) {
   std::fprintf(stderr, "korido_fuzz: %s (record %zu)\n", mi, rekord);
@@ -125,7 +134,7 @@ void idokEllenoriz(const KorLista &kor, vektor::Forma forma, std::size_t rekord)
 
 // The records of the file in form `forma`, against the model's.
 void rekordokEllenoriz(const referencia::Felsorolas &vart, std::size_t size, vektor::Forma forma) {
-  Enor t(fajlUt(), blokkMeret(size), rovidSor(size), forma);
+  Enor t(fajlUt(), blokkMeret(size), hatarok(size), forma);
   std::size_t i = 0;
   t.First();
   while (!t.End()) {
@@ -163,7 +172,7 @@ void rekordokEllenoriz(const referencia::Felsorolas &vart, std::size_t size, vek
   }
   // The program's report, by a second pass over the file.
   referencia::Jelentes kapott;
-  Enor masodik(fajlUt(), blokkMeret(size), rovidSor(size), forma);
+  Enor masodik(fajlUt(), blokkMeret(size), hatarok(size), forma);
   kapott.allapot = jelentes(
       masodik, [&](std::string &sor) { kapott.kimenet.append(sor).append(1, '\n'); }, forma);
   const referencia::Jelentes jo = referencia::jelent(vart);

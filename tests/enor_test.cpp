@@ -56,14 +56,21 @@ public:
   const std::string ut;
 };
 
-// Lines up to this length are split with 32-bit positions: the default, and
-// 0, which puts every line in the 64-bit form.
-const std::size_t rovidSorok[] = {Enor::rovidSorIg, 0};
+// Every width of token positions the lines may be split with, whichever
+// the form would take: 16-bit where they hold the line, and every line
+// forced to 32-bit or to 64-bit positions.
+struct Szelesseg {
+  Sorhatarok hatarok;
+  const char *nev;
+};
+const Szelesseg szelessegek[] = {{{}, ", 16-bit positions"},
+                                 {{0, Sorhatarok::negyBajtIg}, ", 32-bit positions"},
+                                 {{0, 0}, ", 64-bit positions"}};
 
 // Walks the whole enumeration and checks that steps after the end change
 // nothing.
-Felsorolas bejar(const std::string &ut, std::size_t blokk, std::size_t rovid = Enor::rovidSorIg) {
-  Enor t(ut, blokk, rovid);
+Felsorolas bejar(const std::string &ut, std::size_t blokk, Sorhatarok hatarok = {}) {
+  Enor t(ut, blokk, hatarok);
   Felsorolas ki;
   t.First();
   while (!t.End()) {
@@ -145,10 +152,9 @@ TEST(EnorSor, SplitsALineIntoNameTeamAndLaps) {
   for (const SorEset &e : esetek) {
     const Versenyfajl fajl("P Q R 1 1:00\n" + e.sor);
     for (const std::size_t blokk : blokkMeretek) {
-      for (const std::size_t rovid : rovidSorok) {
-        SCOPED_TRACE("line \"" + lathato(e.sor) + "\", block " + std::to_string(blokk) +
-                     (rovid == 0 ? ", 64-bit positions" : ""));
-        const Felsorolas f = bejar(fajl.ut, blokk, rovid);
+      for (const Szelesseg &sz : szelessegek) {
+        SCOPED_TRACE("line \"" + lathato(e.sor) + "\", block " + std::to_string(blokk) + sz.nev);
+        const Felsorolas f = bejar(fajl.ut, blokk, sz.hatarok);
         ASSERT_EQ(f.rekordok.size(), 2U);
         EXPECT_EQ(f.rekordok[1], e.vart);
       }
@@ -313,12 +319,11 @@ TEST(EnorReferencia, AgreesWithThePlainModelOnRandomFiles) {
       tartalom.pop_back();
     }
     const std::size_t blokk = blokkMeretek[veletlen() % std::size(blokkMeretek)];
-    const std::size_t rovid = rovidSorok[kor % 2];
-    SCOPED_TRACE("file \"" + lathato(tartalom) + "\", block " + std::to_string(blokk) +
-                 (rovid == 0 ? ", 64-bit positions" : ""));
+    const Szelesseg &sz = szelessegek[kor % std::size(szelessegek)];
+    SCOPED_TRACE("file \"" + lathato(tartalom) + "\", block " + std::to_string(blokk) + sz.nev);
     const Versenyfajl fajl(tartalom);
     const Felsorolas vart = referencia::felsorol(tartalom);
-    const Felsorolas kapott = bejar(fajl.ut, blokk, rovid);
+    const Felsorolas kapott = bejar(fajl.ut, blokk, sz.hatarok);
     ASSERT_EQ(kapott.rekordok, vart.rekordok);
     ASSERT_EQ(kapott.vegen, vart.vegen);
   }
@@ -364,10 +369,44 @@ TEST(EnorReferencia, AgreesWithThePlainModelOnLongLapLines) {
     const std::string tartalom = "P Q R 1 1:00\n" + sor + "\nBo Kappa 2 1:20";
     const Versenyfajl fajl(tartalom);
     const Felsorolas vart = referencia::felsorol(tartalom);
-    for (const std::size_t rovid : rovidSorok) {
-      SCOPED_TRACE("line \"" + lathato(sor) + "\"" + (rovid == 0 ? ", 64-bit positions" : ""));
-      const Felsorolas kapott = bejar(fajl.ut, SzovegFajl::szokasosBlokk, rovid);
+    for (const Szelesseg &sz : szelessegek) {
+      SCOPED_TRACE("line \"" + lathato(sor) + "\"" + sz.nev);
+      const Felsorolas kapott = bejar(fajl.ut, SzovegFajl::szokasosBlokk, sz.hatarok);
       ASSERT_EQ(kapott.rekordok, vart.rekordok);
+    }
+  }
+}
+
+} // namespace
+
+namespace {
+
+// Lines of laps just under, at and just over the longest line 16-bit
+// positions hold, the last token ending on the line's last byte or followed
+// by whitespace: each gets the records of the plain model, in the widths
+// the form takes and in 16-bit positions wherever they hold the line.
+TEST(EnorReferencia, AgreesWithThePlainModelAroundThe16BitLimit) {
+  const std::size_t hatar = Sorhatarok::ketBajtIg;
+  for (const std::size_t hossz : {hatar - 1, hatar, hatar + 1, hatar + 2}) {
+    for (const bool zaroUres : {false, true}) {
+      std::string sor = "Ada Lin Zeta";
+      for (std::size_t k = 1; sor.size() + 40 < hossz; ++k) {
+        sor += " " + std::to_string(k % 100) + " 1:3" + std::to_string(k % 10) + ".5";
+      }
+      // The last lap after a run of spaces that brings the line to its length.
+      const std::string utolso = std::string(zaroUres ? "99 1:29.9 " : "99 1:29.9");
+      sor += std::string(hossz - sor.size() - utolso.size(), ' ') + utolso;
+      ASSERT_EQ(sor.size(), hossz);
+      const std::string tartalom = "P Q R 1 1:00\n" + sor + "\nBo Kappa 2 1:20";
+      const Versenyfajl fajl(tartalom);
+      const Felsorolas vart = referencia::felsorol(tartalom);
+      SCOPED_TRACE("line of " + std::to_string(hossz) + " bytes" +
+                   (zaroUres ? ", whitespace last" : ""));
+      Enor t(fajl.ut);
+      t.First();
+      t.Next();
+      EXPECT_EQ(t.Current(), vart.rekordok[1]);
+      EXPECT_EQ(bejar(fajl.ut, SzovegFajl::szokasosBlokk, {}).rekordok, vart.rekordok);
     }
   }
 }

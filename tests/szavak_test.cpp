@@ -12,11 +12,11 @@ namespace {
 
 using Utana = SzavakAlap::Utana;
 
-// Every way to run the tokenizer: 32- and 64-bit positions, each in every
-// form this processor runs, and each with the bytes after the line off
+// Every way to run the tokenizer: 16-, 32- and 64-bit positions, each in
+// every form this processor runs, and each with the bytes after the line off
 // limits or readable.
 struct Forma {
-  bool hosszu; // 64-bit positions
+  int bitek; // of a position
   vektor::Forma forma;
   Utana utana;
   std::string nev;
@@ -24,10 +24,10 @@ struct Forma {
 const std::vector<Forma> formak = [] {
   std::vector<Forma> ki;
   for (const Utana u : {Utana::tilos, Utana::olvashato}) {
-    for (const bool hosszu : {false, true}) {
+    for (const int bitek : {16, 32, 64}) {
       for (const vektor::Forma f : futoFormak()) {
-        ki.push_back({hosszu, f, u,
-                      std::string(" (") + (hosszu ? "64" : "32") + "-bit, " + vektor::nev(f) +
+        ki.push_back({bitek, f, u,
+                      " (" + std::to_string(bitek) + "-bit, " + vektor::nev(f) +
                           (u == Utana::olvashato ? ", read past the end)" : ")")});
       }
     }
@@ -89,12 +89,24 @@ std::vector<std::string> csoportokkal(const std::string &sor, vektor::Forma ut, 
 }
 
 std::vector<std::string> szavakkal(const std::string &sor, const Forma &f) {
-  return f.hosszu ? szavakkal<std::size_t>(sor, f.forma, f.utana)
-                  : szavakkal<std::uint32_t>(sor, f.forma, f.utana);
+  switch (f.bitek) {
+  case 16:
+    return szavakkal<std::uint16_t>(sor, f.forma, f.utana);
+  case 32:
+    return szavakkal<std::uint32_t>(sor, f.forma, f.utana);
+  default:
+    return szavakkal<std::size_t>(sor, f.forma, f.utana);
+  }
 }
 std::vector<std::string> csoportokkal(const std::string &sor, const Forma &f) {
-  return f.hosszu ? csoportokkal<std::size_t>(sor, f.forma, f.utana)
-                  : csoportokkal<std::uint32_t>(sor, f.forma, f.utana);
+  switch (f.bitek) {
+  case 16:
+    return csoportokkal<std::uint16_t>(sor, f.forma, f.utana);
+  case 32:
+    return csoportokkal<std::uint32_t>(sor, f.forma, f.utana);
+  default:
+    return csoportokkal<std::size_t>(sor, f.forma, f.utana);
+  }
 }
 
 std::vector<std::string> folyammal(const std::string &sor) {
@@ -152,6 +164,21 @@ TEST(Szavak, SplitsLongLinesLikeAStreamWhateverTheWayOfTaking) {
         ASSERT_EQ(szavakkal(sor, f), vart) << testing::PrintToString(sor) << f.nev;
         ASSERT_EQ(csoportokkal(sor, f), vart) << testing::PrintToString(sor) << f.nev;
       }
+    }
+  }
+}
+
+// Lines up to the longest one 16-bit positions hold, the last token ending
+// on its last byte, taken in groups of four as the lap loop takes them.
+TEST(Szavak, SplitsLinesUpToTheLongestOneItsPositionsHold) {
+  for (const std::size_t hossz : {std::size_t{0xFFFF} - 1, std::size_t{0xFFFF}}) {
+    std::string sor(hossz, 'a');
+    for (std::size_t i = 1; i + 1 < hossz; i += 3) {
+      sor[i] = ' '; // tokens of two bytes, one of two at the end
+    }
+    const std::vector<std::string> vart = folyammal(sor);
+    for (const Forma &f : formak) {
+      ASSERT_EQ(csoportokkal(sor, f), vart) << "length " << hossz << f.nev;
     }
   }
 }

@@ -180,15 +180,18 @@ void sorFelbont(std::string_view sor, F1 &akt, vektor::Forma forma, Szavak<Hely>
 
 } // namespace
 
-static_assert(Enor::rovidSorIg == Szavak<std::uint32_t>::legfeljebb);
+static_assert(Sorhatarok::ketBajtIg == Szavak<std::uint16_t>::legfeljebb &&
+              Sorhatarok::negyBajtIg == Szavak<std::uint32_t>::legfeljebb);
 
 // The name is taken by value as the interface has it; one copy per run.
-Enor::Enor(std::string filenev, std::size_t blokk, std::size_t rovid)
-    : Enor(std::move(filenev), blokk, rovid, vektor::valasztott()) {}
+Enor::Enor(std::string filenev, std::size_t blokk)
+    : Enor(std::move(filenev), blokk, Sorhatarok::formaban(vektor::valasztott())) {}
 
 Enor::Enor(std::string filenev, std::size_t blokk, // NOLINT(performance-unnecessary-value-param)
-           std::size_t rovid, vektor::Forma valasztott)
-    : rovidSor(std::min(rovid, rovidSorIg)), forma(valasztott), f(filenev, blokk, valasztott) {
+           Sorhatarok hatarok, vektor::Forma valasztott)
+    : hatar{std::min(hatarok.kicsi, Sorhatarok::ketBajtIg),
+            std::min(hatarok.rovid, Sorhatarok::negyBajtIg)},
+      forma(valasztott), f(filenev, blokk, valasztott) {
   if (!f.nyitva()) {
     kilep("Nem talalhato fajl", 1);
   }
@@ -207,7 +210,9 @@ void Enor::read() {
   // keeps its capacity for the lines to come.
   versenyzo.kor.clear();
   if (!ss.empty()) {
-    if (ss.size() <= rovidSor) {
+    if (ss.size() <= hatar.kicsi) {
+      sorFelbont(ss, versenyzo, forma, kisSzavak);
+    } else if (ss.size() <= hatar.rovid) {
       sorFelbont(ss, versenyzo, forma, rovidSzavak);
     } else {
       sorFelbont(ss, versenyzo, forma, hosszuSzavak);

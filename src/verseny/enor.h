@@ -17,25 +17,37 @@ struct F1 {
   friend bool operator==(const F1 &, const F1 &) = default;
 };
 
+// Which lines have their tokens split with 16-bit and with 32-bit
+// positions: those of up to `kicsi` and up to `rovid` bytes, at most what
+// each width holds; longer lines take 64-bit positions. Narrower positions
+// are fewer bytes to widen, store and load.
+struct Sorhatarok {
+  static constexpr std::size_t ketBajtIg = 0xFFFF;      // the lines 16-bit positions hold
+  static constexpr std::size_t negyBajtIg = 0xFFFFFFFF; // the lines 32-bit positions hold
+  std::size_t kicsi = ketBajtIg;
+  std::size_t rovid = negyBajtIg;
+
+  // The widths of form `f`: each line in the narrowest width that holds it,
+  // 16-bit positions only where the form gains by them.
+  static Sorhatarok formaban(vektor::Forma f) noexcept {
+    return {vektor::helyek16(f) ? ketBajtIg : 0, negyBajtIg};
+  }
+};
+
 // Enumerates the driver records of a race file, one line per step.
 // Protocol: First(); while (!End()) { Current() ...; Next(); }
 class Enor {
 public:
-  // Lines up to this length, all but giant ones, are split with 32-bit
-  // token positions; longer ones with 64-bit ones.
-  static constexpr std::size_t rovidSorIg = 0xFFFFFFFF;
-
   // Opens the race file; when it cannot be opened, writes
   // "Nem talalhato fajl" and ends the process with status 1.
-  // `blokk` is the read block size of the file and `rovid` the longest
-  // line split in the short form, at most rovidSorIg (small ones of both
-  // serve tests).
-  // The processor-specific code runs in this run's form, vektor::valasztott().
-  explicit Enor(std::string filenev, std::size_t blokk = SzovegFajl::szokasosBlokk,
-                std::size_t rovid = rovidSorIg);
-  // The same with the processor-specific code in form `valasztott` (tests
-  // force each one).
-  Enor(std::string filenev, std::size_t blokk, std::size_t rovid, vektor::Forma valasztott);
+  // `blokk` is the read block size of the file (small ones serve tests).
+  // The processor-specific code runs in this run's form, vektor::valasztott(),
+  // with its widths of positions.
+  explicit Enor(std::string filenev, std::size_t blokk = SzovegFajl::szokasosBlokk);
+  // The same with the processor-specific code in form `valasztott` and the
+  // widths of positions `hatarok` (tests force each one).
+  Enor(std::string filenev, std::size_t blokk, Sorhatarok hatarok,
+       vektor::Forma valasztott = vektor::valasztott());
 
   // Reads the first record (a later call reads the following one).
   void First() { read(); }
@@ -51,11 +63,12 @@ private:
   void read();
 
   bool end = false;
-  std::size_t rovidSor;
+  Sorhatarok hatar;    // at most what each width holds
   vektor::Forma forma; // chosen once, for the whole run
   F1 versenyzo;        // nev and csapat carry over from line to line
   SzovegFajl f;
   // The tokenizers of a line, kept from line to line with their buffers.
+  Szavak<std::uint16_t> kisSzavak;
   Szavak<std::uint32_t> rovidSzavak;
   Szavak<std::size_t> hosszuSzavak;
 };

@@ -52,7 +52,11 @@ struct Szokincs : Elemenkent<V>, sse42::MaszkBajtok {
     Hely *const o = ki + d;
     const __m128i egyek = _mm_cvtsi64_si128(static_cast<long long>(offsetek));
     auto *const q = reinterpret_cast<__m256i *>(o);
-    if constexpr (sizeof(Hely) == 4) {
+    if constexpr (sizeof(Hely) == 2) {
+      const __m128i kezdetek = _mm_set1_epi16(static_cast<short>(kezdet));
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(o),
+                       _mm_add_epi16(_mm_cvtepu8_epi16(egyek), kezdetek));
+    } else if constexpr (sizeof(Hely) == 4) {
       const __m256i kezdetek = _mm256_set1_epi32(static_cast<int>(kezdet));
       _mm256_storeu_si256(q, _mm256_add_epi32(_mm256_cvtepu8_epi32(egyek), kezdetek));
     } else {

@@ -82,6 +82,13 @@ inline const char *nev(Forma f) noexcept {
   return n;
 }
 
+// True when form `f` splits ordinary lines with 16-bit positions.
+inline bool helyek16(Forma f) noexcept {
+  bool igen = false;
+  elsoRa([&]<class K>() { return f == forma<K> && (igen = K::Lepesek::helyek16, true); });
+  return igen;
+}
+
 // The best form this processor runs: looks at the processor.
 inline Forma legjobb() noexcept {
   Forma b = forma<Hordozhato>;

@@ -277,6 +277,11 @@ template <class V> struct HordozhatoForma {
     igazitottba<std::uint32_t, 4>(t + 8, vege);
   }
 
+  // Ordinary lines are split with 32-bit positions: its positions are
+  // stored one at a time, so narrower ones save no work there, and the lap
+  // loop's loads of them cost more on some processors.
+  static constexpr bool helyek16 = false;
+
   // No fastest-lap step of its own: the plain search decides.
   static std::ptrdiff_t leggyorsabb(const unsigned char * /*b*/, std::size_t /*n*/) noexcept {
     return -1;

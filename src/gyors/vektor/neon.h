@@ -50,6 +50,11 @@ struct Szokincs : Elemenkent<V> {
   [[gnu::always_inline]] static void nyolcIr(Hely *ki, std::size_t d, const std::uint64_t &offsetek,
                                              std::size_t kezdet) noexcept {
     Hely *const o = ki + d;
+    if constexpr (sizeof(Hely) == 2) {
+      const uint16x8_t alap = vdupq_n_u16(static_cast<std::uint16_t>(kezdet));
+      vst1q_u16(o, vaddw_u8(alap, vcreate_u8(offsetek)));
+      return;
+    }
     const uint16x8_t egyek = vmovl_u8(vcreate_u8(offsetek));
     if constexpr (sizeof(Hely) == 4) {
       const uint32x4_t alap = vdupq_n_u32(static_cast<std::uint32_t>(kezdet));

@@ -28,7 +28,7 @@ struct V {
 
 // The vocabulary.
 struct Szokincs : Elemenkent<V> {
-  static constexpr Kepessegek kepes{.ir12 = true};
+  static constexpr Kepessegek kepes{.ir12 = true, .helyek16 = true};
   using V = sse2::V;
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;
@@ -55,9 +55,14 @@ struct Szokincs : Elemenkent<V> {
     const __m128i nulla = _mm_setzero_si128();
     const __m128i ketbajtos =
         _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(&offsetek)), nulla);
+    auto *const q = reinterpret_cast<__m128i *>(o);
+    if constexpr (sizeof(Hely) == 2) {
+      const __m128i kezdetek = _mm_set1_epi16(static_cast<short>(kezdet));
+      _mm_storeu_si128(q, _mm_add_epi16(ketbajtos, kezdetek));
+      return;
+    }
     const __m128i also = _mm_unpacklo_epi16(ketbajtos, nulla);
     const __m128i felso = _mm_unpackhi_epi16(ketbajtos, nulla);
-    auto *const q = reinterpret_cast<__m128i *>(o);
     if constexpr (sizeof(Hely) == 4) {
       const __m128i kezdetek = _mm_set1_epi32(static_cast<int>(kezdet));
       _mm_storeu_si128(q, _mm_add_epi32(also, kezdetek));

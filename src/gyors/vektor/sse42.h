@@ -36,7 +36,8 @@ struct MaszkBajtok {
 
 // SSE2's vocabulary, and what these processors do better.
 struct Szokincs : sse2::Szokincs, MaszkBajtok {
-  static constexpr Kepessegek kepes{.tabla = true, .maszkBajtok = true, .ir12 = true};
+  static constexpr Kepessegek kepes{
+      .tabla = true, .maszkBajtok = true, .ir12 = true, .helyek16 = true};
   // A step with no line end costs one test of all eight compares.
   static constexpr std::size_t sorvegLepes = 128;
 
@@ -52,7 +53,11 @@ struct Szokincs : sse2::Szokincs, MaszkBajtok {
                       std::size_t kezdet) noexcept {
     Hely *const o = ki + d;
     auto *const q = reinterpret_cast<__m128i *>(o);
-    if constexpr (sizeof(Hely) == 4) {
+    if constexpr (sizeof(Hely) == 2) {
+      const __m128i kezdetek = _mm_set1_epi16(static_cast<short>(kezdet));
+      const __m128i egyek = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(&offsetek));
+      _mm_storeu_si128(q, _mm_add_epi16(_mm_cvtepu8_epi16(egyek), kezdetek));
+    } else if constexpr (sizeof(Hely) == 4) {
       const __m128i kezdetek = _mm_set1_epi32(static_cast<int>(kezdet));
       _mm_storeu_si128(q, _mm_add_epi32(negyOffset(offsetek, 0), kezdetek));
       _mm_storeu_si128(q + 1, _mm_add_epi32(negyOffset(offsetek, 4), kezdetek));

@@ -23,7 +23,7 @@ using V = __vector unsigned char;
 #include "generic/elemenkent.h"
 
 struct Szokincs : Elemenkent<V> {
-  static constexpr Kepessegek kepes{};
+  static constexpr Kepessegek kepes{.helyek16 = true};
   using V = vsx::V;
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;
@@ -43,7 +43,15 @@ struct Szokincs : Elemenkent<V> {
   static void nyolcIr(Hely *ki, std::size_t d, const std::uint64_t &offsetek,
                       std::size_t kezdet) noexcept {
     Hely *const o = ki + d;
-    if constexpr (sizeof(Hely) != 4) {
+    if constexpr (sizeof(Hely) == 2) {
+      using U16 = __vector unsigned short;
+      // Each offset byte followed by a zero byte.
+      const V ketbajtos = {0, 16, 1, 16, 2, 16, 3, 16, 4, 16, 5, 16, 6, 16, 7, 16};
+      const auto e = reinterpret_cast<V>(vec_splats(static_cast<unsigned long long>(offsetek)));
+      const U16 alap = vec_splats(static_cast<unsigned short>(kezdet));
+      vec_xst(vec_add(reinterpret_cast<U16>(vec_perm(e, ismet(0), ketbajtos)), alap), 0,
+              reinterpret_cast<unsigned short *>(o));
+    } else if constexpr (sizeof(Hely) != 4) {
       // Giant lines only: a plain loop.
       for (unsigned j = 0; j < 8; ++j) {
         o[j] = static_cast<Hely>(kezdet + ((offsetek >> (8 * j)) & 0xFFU));

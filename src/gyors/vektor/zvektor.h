@@ -30,8 +30,9 @@ using V = unsigned char __attribute__((vector_size(16)));
 
 // The vocabulary, built for z13.
 struct Szokincs : Elemenkent<V> {
-  static constexpr Kepessegek kepes{};
+  static constexpr Kepessegek kepes{.helyek16 = true};
   using V = z13::V;
+  using U16 = unsigned short __attribute__((vector_size(16)));
   using U32 = unsigned int __attribute__((vector_size(16)));
   using U64 = unsigned long long __attribute__((vector_size(16)));
   static constexpr std::size_t szel = 16;
@@ -61,7 +62,12 @@ struct Szokincs : Elemenkent<V> {
                                              std::size_t kezdet) noexcept {
     Hely *const o = ki + d;
     const auto e = reinterpret_cast<V>(U64{offsetek, 0});
-    if constexpr (sizeof(Hely) == 4) {
+    if constexpr (sizeof(Hely) == 2) {
+      const U16 alap = U16{} + static_cast<unsigned short>(kezdet);
+      const V ketbajtos = {16, 7, 16, 6, 16, 5, 16, 4, 16, 3, 16, 2, 16, 1, 16, 0};
+      const U16 a = reinterpret_cast<U16>(__builtin_shuffle(e, V{}, ketbajtos)) + alap;
+      __builtin_memcpy(o, &a, sizeof a);
+    } else if constexpr (sizeof(Hely) == 4) {
       const U32 alap = U32{} + static_cast<unsigned>(kezdet);
       const V also = {16, 16, 16, 7, 16, 16, 16, 6, 16, 16, 16, 5, 16, 16, 16, 4};
       const V felso = {16, 16, 16, 3, 16, 16, 16, 2, 16, 16, 16, 1, 16, 16, 16, 0};

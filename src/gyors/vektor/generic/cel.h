@@ -33,6 +33,10 @@ struct Kepessegek {
   bool maszkBajtok = false; // maszkBajtok(m), bajt<S>(b): a mask's bytes from a register
   bool ir12 = false;        // igazitva(p), ir12(t, v): the masked load of a time
   bool savok = false;       // L and the sav... operations: the fastest-lap step
+  // Not a primitive but a choice: ordinary lines are split with 16-bit
+  // positions, whose widening costs it less than the lap loop's narrower
+  // loads of them cost more.
+  bool helyek16 = false;
 };
 
 } // namespace vektor

@@ -70,6 +70,8 @@ template <class K> struct AltalanosLepesek {
   // Whether idoTolt is the masked load; where not, the caller assembles a
   // time itself.
   static constexpr bool idoMaszkolva = K::kepes.ir12;
+  // Whether ordinary lines are split with 16-bit positions.
+  static constexpr bool helyek16 = K::kepes.helyek16;
 
   // All ones on the bytes of v that separate tokens: space, tab, line feed,
   // vertical tab, form feed, carriage return.
@@ -149,7 +151,7 @@ template <class K> struct AltalanosLepesek {
   // below o + 64 and are overwritten by the next byte's.
   template <class Hely>
   static std::size_t lapit(Hely *o, std::size_t kezdet, std::uint64_t m) noexcept {
-    if constexpr (sizeof(Hely) == 4 && K::kepes.maszkBajtok) {
+    if constexpr (sizeof(Hely) <= 4 && K::kepes.maszkBajtok) {
       // Stored at o + d, which the stores' addressing adds for free.
       const auto bajtok = K::maszkBajtok(m);
       std::size_t d = 0;
