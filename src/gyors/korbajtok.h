@@ -100,12 +100,21 @@ inline void helybenTolt(unsigned char *t, const char *s, std::size_t n) noexcept
   }
 }
 
-// helybenTolt with idoOlvas readable bytes at s: where the processor's
-// baseline form has it, one load masked by the length and given its length
-// byte, with no branch on it.
-inline void maszkoltTolt(unsigned char *t, const char *s, std::size_t n) noexcept {
-  if constexpr (vektor::Alap::idoMaszkolva) {
-    vektor::Alap::idoTolt(t, s, n);
+// The steps that code outside any form's own function may use.
+using Alap = vektor::Alap;
+
+// helybenTolt with idoOlvas readable bytes at s: where the steps L have it,
+// or else the processor's baseline form, one load masked by the length and
+// given its length byte, with no branch on it.
+// (Forced inline, as every caller on the way from a form's own function:
+// built for the baseline, this would call L's steps, never inline them.)
+template <class L = Alap>
+[[gnu::always_inline]] inline void maszkoltTolt(unsigned char *t, const char *s,
+                                                std::size_t n) noexcept {
+  if constexpr (L::idoMaszkolva) {
+    L::idoTolt(t, s, n);
+  } else if constexpr (Alap::idoMaszkolva) {
+    Alap::idoTolt(t, s, n);
   } else {
     helybenTolt(t, s, n);
   }

@@ -88,10 +88,12 @@ inline std::uint8_t egyszeruKorszam(std::uint16_t elso2) {
 
 // The laps of a line from its first lap number on, which is in hand: lap
 // number and time pairs, a number left without its time dropped. The hot
-// loop of the whole program. It takes the tokens in hand four positions at a
-// time, a number and its time, so one capacity check serves them all and
-// each lap is built straight into the list's storage.
-template <class Hely> [[gnu::noinline]] void korokFelbont(Szavak<Hely> &szavak, KorLista &kor) {
+// loop of the whole program, built for the steps L of the line's form. It
+// takes the tokens in hand four positions at a time, a number and its time,
+// so one capacity check serves them all and each lap is built straight into
+// the list's storage.
+template <class L, class Hely>
+[[gnu::always_inline]] inline void korokFelbontLepesekkel(Szavak<Hely> &szavak, KorLista &kor) {
   const char *const sorEleje = szavak.resz(0, 0).data();
   do {
     const Hely *const h = szavak.helyek();
@@ -102,7 +104,7 @@ template <class Hely> [[gnu::noinline]] void korokFelbont(Szavak<Hely> &szavak, 
       // short enough to live inline, copied with whole loads (the line is
       // followed by readable bytes).
       const Hely *q = h + 4 * megvan;
-      megvan += kor.hozzafuzLegfeljebb(csoport - megvan, [&](Korido *cel, Korido *const vege) {
+      const auto epit = [&](Korido * cel, Korido *const vege) __attribute__((always_inline)) {
         for (; cel != vege; ++cel, q += 4) {
           const std::size_t szamHossz = std::size_t{q[1]} - q[0];
           if (szamHossz > 2) [[unlikely]] {
@@ -118,10 +120,11 @@ template <class Hely> [[gnu::noinline]] void korokFelbont(Szavak<Hely> &szavak, 
             break;
           }
           std::construct_at(cel, szam, std::string_view(sorEleje + q[2], idoHossz),
-                            IdoSzoveg::Olvashato16{});
+                            IdoSzoveg::Olvashato16<L>{});
         }
         return cel;
-      });
+      };
+      megvan += kor.hozzafuzLegfeljebb(csoport - megvan, epit);
       // Any other lap, the general way.
       if (megvan < csoport) {
         const Hely *const p = h + 4 * megvan;
@@ -131,6 +134,13 @@ template <class Hely> [[gnu::noinline]] void korokFelbont(Szavak<Hely> &szavak, 
     }
     szavak.elhasznal(4 * csoport);
   } while (szavak.utantolt());
+}
+
+// korokFelbontLepesekkel in form `forma`, inside its own function.
+template <class Hely> void korokFelbont(Szavak<Hely> &szavak, KorLista &kor, vektor::Forma forma) {
+  vektor::szerint(
+      forma, []<class L>(Szavak<Hely> *sz, KorLista *k) { korokFelbontLepesekkel<L>(*sz, *k); },
+      &szavak, &kor);
 }
 
 // Splits `sor`, a line of the reader (so followed by readable bytes), into
@@ -175,7 +185,7 @@ void sorFelbont(std::string_view sor, F1 &akt, vektor::Forma forma, Szavak<Hely>
     return; // no token was left: no laps
   }
   szavak.visszaad(); // the first lap number, in hand again
-  korokFelbont(szavak, akt.kor);
+  korokFelbont(szavak, akt.kor, forma);
 }
 
 } // namespace

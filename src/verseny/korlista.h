@@ -22,7 +22,9 @@ struct Korido {
   // Builds the time in place, as the parser does once per lap.
   Korido(std::int32_t szam, std::string_view szoveg) : korszam(szam), ido(szoveg) {}
   // The same, for a time that may be read 16 bytes from its start.
-  Korido(std::int32_t szam, std::string_view szoveg, IdoSzoveg::Olvashato16 o)
+  template <class L>
+  [[gnu::always_inline]] Korido(std::int32_t szam, std::string_view szoveg,
+                                IdoSzoveg::Olvashato16<L> o)
       : korszam(szam), ido(szoveg, o) {}
 
   std::int32_t korszam = 0;
@@ -122,7 +124,8 @@ public:
   // all of them: the builder `epit(eleje, vege)` builds laps in place from
   // `eleje` on, at most up to `vege`, and returns the end of those it built.
   // Returns how many it built.
-  template <class Epito> std::size_t hozzafuzLegfeljebb(std::size_t k, Epito &&epit) {
+  template <class Epito>
+  [[gnu::always_inline]] std::size_t hozzafuzLegfeljebb(std::size_t k, Epito &&epit) {
     if (kap - db < k) {
       novel(db + k);
     }
