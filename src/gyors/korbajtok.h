@@ -36,6 +36,40 @@ inline void korokMasol(void *cel, const void *forras, std::size_t n) noexcept {
       vektor::igazitottba<std::uint64_t, 8>(d + i, a);
       vektor::igazitottba<std::uint64_t, 8>(d + i + 8, b);
     }
+  } else if constexpr (vektor::vektorokkalMasol) {
+    using Bajt16 = unsigned char __attribute__((vector_size(16)));
+    static_assert(sizeof(Bajt16) == elrendezes::korMeret);
+    auto *d = static_cast<unsigned char *>(cel);
+    const auto *s = static_cast<const unsigned char *>(forras);
+    // Four laps a round, then one at a time.
+    const auto egyet = [&] {
+      Bajt16 a;
+      std::memcpy(&a, s, 16);
+      __asm__("" : "+r"(d)); // (as above)
+      std::memcpy(d, &a, 16);
+      s += 16;
+      d += 16;
+    };
+    for (std::size_t k = n / 4; k != 0; --k) {
+      Bajt16 a;
+      Bajt16 b;
+      Bajt16 c;
+      Bajt16 e;
+      std::memcpy(&a, s, 16);
+      std::memcpy(&b, s + 16, 16);
+      std::memcpy(&c, s + 32, 16);
+      std::memcpy(&e, s + 48, 16);
+      __asm__("" : "+r"(d)); // (as above)
+      std::memcpy(d, &a, 16);
+      std::memcpy(d + 16, &b, 16);
+      std::memcpy(d + 32, &c, 16);
+      std::memcpy(d + 48, &e, 16);
+      s += 64;
+      d += 64;
+    }
+    for (std::size_t k = n % 4; k != 0; --k) {
+      egyet();
+    }
   } else {
     std::memcpy(cel, forras, n * elrendezes::korMeret);
   }

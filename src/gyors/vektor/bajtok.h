@@ -42,6 +42,14 @@ inline constexpr bool szavankentMasol = true;
 inline constexpr bool szavankentMasol = false;
 #endif
 
+// Where it moves 8-byte words though the baseline has 16-byte vector loads
+// and stores (POWER8 and later), the units copied as vectors cost fewer.
+#if defined(__powerpc64__) && defined(__VSX__)
+inline constexpr bool vektorokkalMasol = true;
+#else
+inline constexpr bool vektorokkalMasol = false;
+#endif
+
 // 32-bit x86, where a 64-bit shift by a variable count takes several
 // instructions.
 #if defined(__i386__)
