@@ -25,54 +25,8 @@ static_assert(idoOlvas == 16);
 
 // Copies the bytes of n laps between two places aligned to 8 bytes.
 inline void korokMasol(void *cel, const void *forras, std::size_t n) noexcept {
-  if constexpr (vektor::szavankentMasol) {
-    auto *const d = static_cast<unsigned char *>(cel);
-    const auto *const s = static_cast<const unsigned char *>(forras);
-    for (std::size_t i = 0; i < n * elrendezes::korMeret; i += 16) {
-      const auto a = vektor::igazitottbol<std::uint64_t, 8>(s + i);
-      const auto b = vektor::igazitottbol<std::uint64_t, 8>(s + i + 8);
-      // (Kept a loop: the compiler would make it a call of memcpy again.)
-      __asm__("" : "+r"(i));
-      vektor::igazitottba<std::uint64_t, 8>(d + i, a);
-      vektor::igazitottba<std::uint64_t, 8>(d + i + 8, b);
-    }
-  } else if constexpr (vektor::vektorokkalMasol) {
-    using Bajt16 = unsigned char __attribute__((vector_size(16)));
-    static_assert(sizeof(Bajt16) == elrendezes::korMeret);
-    auto *d = static_cast<unsigned char *>(cel);
-    const auto *s = static_cast<const unsigned char *>(forras);
-    // Four laps a round, then one at a time.
-    const auto egyet = [&] {
-      Bajt16 a;
-      std::memcpy(&a, s, 16);
-      __asm__("" : "+r"(d)); // (as above)
-      std::memcpy(d, &a, 16);
-      s += 16;
-      d += 16;
-    };
-    for (std::size_t k = n / 4; k != 0; --k) {
-      Bajt16 a;
-      Bajt16 b;
-      Bajt16 c;
-      Bajt16 e;
-      std::memcpy(&a, s, 16);
-      std::memcpy(&b, s + 16, 16);
-      std::memcpy(&c, s + 32, 16);
-      std::memcpy(&e, s + 48, 16);
-      __asm__("" : "+r"(d)); // (as above)
-      std::memcpy(d, &a, 16);
-      std::memcpy(d + 16, &b, 16);
-      std::memcpy(d + 32, &c, 16);
-      std::memcpy(d + 48, &e, 16);
-      s += 64;
-      d += 64;
-    }
-    for (std::size_t k = n % 4; k != 0; --k) {
-      egyet();
-    }
-  } else {
-    std::memcpy(cel, forras, n * elrendezes::korMeret);
-  }
+  static_assert(elrendezes::korMeret == 16);
+  vektor::egysegekMasol(cel, forras, n);
 }
 
 // The first two bytes at p as they lie in memory, at any alignment.
