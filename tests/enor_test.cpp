@@ -1,3 +1,4 @@
+#include "formak.h"
 #include "referencia.h"
 #include "verseny/enor.h"
 
@@ -69,8 +70,9 @@ const Szelesseg szelessegek[] = {{{}, ", 16-bit positions"},
 
 // Walks the whole enumeration and checks that steps after the end change
 // nothing.
-Felsorolas bejar(const std::string &ut, std::size_t blokk, Sorhatarok hatarok = {}) {
-  Enor t(ut, blokk, hatarok);
+Felsorolas bejar(const std::string &ut, std::size_t blokk, Sorhatarok hatarok = {},
+                 vektor::Forma forma = vektor::valasztott()) {
+  Enor t(ut, blokk, hatarok, forma);
   Felsorolas ki;
   t.First();
   while (!t.End()) {
@@ -323,13 +325,17 @@ TEST(EnorReferencia, AgreesWithThePlainModelOnRandomFiles) {
     SCOPED_TRACE("file \"" + lathato(tartalom) + "\", block " + std::to_string(blokk) + sz.nev);
     const Versenyfajl fajl(tartalom);
     const Felsorolas vart = referencia::felsorol(tartalom);
-    const Felsorolas kapott = bejar(fajl.ut, blokk, sz.hatarok);
+    // Each file in one form this processor runs, in turn.
+    const std::vector<vektor::Forma> formak = futoFormak();
+    const vektor::Forma forma = formak[static_cast<std::size_t>(kor / 3) % formak.size()];
+    SCOPED_TRACE(vektor::nev(forma));
+    const Felsorolas kapott = bejar(fajl.ut, blokk, sz.hatarok, forma);
     ASSERT_EQ(kapott.rekordok, vart.rekordok);
     ASSERT_EQ(kapott.vegen, vart.vegen);
   }
 }
 
-// Long lines of laps, mostly of the common shape ("12 1:31.234" with single
+// Long lines of laps in every form, mostly of the common shape ("12 1:31.234" with single
 // spaces) with every kind of exception mixed in, against the plain model:
 // long and short numbers, signs, times around 16 bytes, runs of mixed
 // whitespace, trailing whitespace and a number left without its time.
@@ -370,9 +376,11 @@ TEST(EnorReferencia, AgreesWithThePlainModelOnLongLapLines) {
     const Versenyfajl fajl(tartalom);
     const Felsorolas vart = referencia::felsorol(tartalom);
     for (const Szelesseg &sz : szelessegek) {
-      SCOPED_TRACE("line \"" + lathato(sor) + "\"" + sz.nev);
-      const Felsorolas kapott = bejar(fajl.ut, SzovegFajl::szokasosBlokk, sz.hatarok);
-      ASSERT_EQ(kapott.rekordok, vart.rekordok);
+      for (const vektor::Forma forma : futoFormak()) {
+        SCOPED_TRACE("line \"" + lathato(sor) + "\"" + sz.nev + ", " + vektor::nev(forma));
+        const Felsorolas kapott = bejar(fajl.ut, SzovegFajl::szokasosBlokk, sz.hatarok, forma);
+        ASSERT_EQ(kapott.rekordok, vart.rekordok);
+      }
     }
   }
 }
@@ -406,7 +414,10 @@ TEST(EnorReferencia, AgreesWithThePlainModelAroundThe16BitLimit) {
       t.First();
       t.Next();
       EXPECT_EQ(t.Current(), vart.rekordok[1]);
-      EXPECT_EQ(bejar(fajl.ut, SzovegFajl::szokasosBlokk, {}).rekordok, vart.rekordok);
+      for (const vektor::Forma forma : futoFormak()) {
+        EXPECT_EQ(bejar(fajl.ut, SzovegFajl::szokasosBlokk, {}, forma).rekordok, vart.rekordok)
+            << vektor::nev(forma);
+      }
     }
   }
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 // The byte work on a lap as the lap list stores it (vektor/elrendezes.h):
 // its number's first bytes as the parser meets them, and its time's 12
@@ -106,6 +107,20 @@ template <class L = Alap>
   } else {
     helybenTolt(t, s, n);
   }
+}
+
+// Whether the steps L, or else the processor's baseline form, build a
+// whole lap at once (korTolt).
+template <class L> inline constexpr bool korEgeszben = L::korMaszkolva || Alap::korMaszkolva;
+
+// The lap of number `szam` and inline time of n <= idoBelso bytes at s in
+// one store at k, by the steps L or else the baseline form's, where 16 bytes
+// from elrendezes::idoHely before s may be read.
+template <class L>
+[[gnu::always_inline]] inline void korTolt(unsigned char *k, std::int32_t szam, const char *s,
+                                           std::size_t n) noexcept {
+  using Epito = std::conditional_t<L::korMaszkolva, L, Alap>;
+  Epito::korTolt(k, static_cast<std::uint32_t>(szam), s, n);
 }
 
 } // namespace korbajtok

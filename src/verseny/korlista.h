@@ -18,16 +18,30 @@
 
 // One lap: its number as read from the file and its time exactly as written.
 struct Korido {
-  Korido() = default;
-  // Builds the time in place, as the parser does once per lap.
+  Korido() noexcept : korszam(0) {}
+  // Builds the time in place.
   Korido(std::int32_t szam, std::string_view szoveg) : korszam(szam), ido(szoveg) {}
-  // The same, for a time that may be read 16 bytes from its start.
+  // A lap as the parser finds it in its line: a time of at most
+  // IdoSzoveg::belso bytes, from idoHely bytes before which 16 bytes may be
+  // read. Built by the steps L of the line's form, in one store where they
+  // (or the baseline form) can.
+  template <class L> struct Sorbol {};
   template <class L>
-  [[gnu::always_inline]] Korido(std::int32_t szam, std::string_view szoveg,
-                                IdoSzoveg::Olvashato16<L> o)
-      : korszam(szam), ido(szoveg, o) {}
+  requires(korbajtok::korEgeszben<L>)
+      [[gnu::always_inline]] Korido(std::int32_t szam, std::string_view szoveg,
+                                    Sorbol<L> /*sorbol*/)
+      : ido(IdoSzoveg::Irando{}) {
+    korbajtok::korTolt<L>(reinterpret_cast<unsigned char *>(this), szam, szoveg.data(),
+                          szoveg.size());
+  }
+  template <class L>
+  requires(!korbajtok::korEgeszben<L>)
+      [[gnu::always_inline]] Korido(std::int32_t szam, std::string_view szoveg,
+                                    Sorbol<L> /*sorbol*/)
+      : korszam(szam), ido(szoveg, IdoSzoveg::Olvashato16<L>{}) {}
 
-  std::int32_t korszam = 0;
+  // (Each constructor sets it: the parser's writes the whole lap at once.)
+  std::int32_t korszam;
   IdoSzoveg ido;
 
   friend bool operator==(const Korido &, const Korido &) = default;

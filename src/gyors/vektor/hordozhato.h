@@ -250,6 +250,8 @@ template <class V> struct HordozhatoForma {
   // 64-bit shift by the length takes several instructions). Elsewhere the
   // time's words assembled by its length from unaligned loads cost fewer.
   static constexpr bool idoMaszkolva = V::idoMaszkolva;
+  // No whole-lap load: the lap is built as its number and its time.
+  static constexpr bool korMaszkolva = false;
   static void idoTolt(unsigned char *t, const char *s, std::size_t n) noexcept {
     const tablak::IdoSor &sor = tablak::idoSorok.t[n];
     std::uint64_t eleje = 0;

@@ -69,6 +69,10 @@ struct Szokincs : Elemenkent<V> {
     }
   }
 
+  static void ir16(unsigned char *t, V v) noexcept { vst1q_u8(t, v); }
+  static V szammal(V v, std::uint32_t x) noexcept {
+    return vreinterpretq_u8_u32(vsetq_lane_u32(x, vreinterpretq_u32_u8(v), 0));
+  }
   static void ir12(unsigned char *t, V v) noexcept {
     vst1_u8(t, vget_low_u8(v));
     const std::uint32_t w = vgetq_lane_u32(vreinterpretq_u32_u8(v), 2);

@@ -76,6 +76,12 @@ struct Szokincs : Elemenkent<V> {
     }
   }
 
+  static void ir16(unsigned char *t, V v) noexcept {
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(t), v.v);
+  }
+  static V szammal(V v, std::uint32_t x) noexcept {
+    return {_mm_or_si128(v.v, _mm_cvtsi32_si128(static_cast<int>(x)))};
+  }
   static void ir12(unsigned char *t, V v) noexcept {
     _mm_storel_epi64(reinterpret_cast<__m128i *>(t), v.v);
     const auto w = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(v.v, 8)));

@@ -46,6 +46,9 @@ struct Szokincs : sse2::Szokincs, MaszkBajtok {
   }
   static V also4Kereses(V t, V v) noexcept { return {_mm_shuffle_epi8(t.v, v.v)}; }
   static bool barmely(V v) noexcept { return _mm_testz_si128(v.v, v.v) == 0; }
+  static V szammal(V v, std::uint32_t x) noexcept {
+    return {_mm_insert_epi32(v.v, static_cast<int>(x), 0)};
+  }
 
   // The offsets widened as they are loaded, four or two a load.
   template <class Hely>

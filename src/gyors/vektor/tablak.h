@@ -107,6 +107,19 @@ inline constexpr IdoSorok idoSorok = [] {
   return m;
 }();
 
+// The same for a whole lap loaded from idoHely bytes before its time: the
+// mask leaves the number's four bytes zero.
+inline constexpr IdoSorok korSorok = [] {
+  IdoSorok m{};
+  for (std::size_t i = 0; i <= elrendezes::idoBelso; ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      m.t[i].maszk[elrendezes::idoHely + j] = 0xFF;
+    }
+    m.t[i].hossz[elrendezes::idoHely + elrendezes::hosszHely] = static_cast<std::uint8_t>(i);
+  }
+  return m;
+}();
+
 } // namespace vektor::tablak
 
 #endif

@@ -31,7 +31,7 @@ namespace vektor {
 struct Kepessegek {
   bool tabla = false;       // tabla(t), also4Kereses(t, v): a 16-byte table lookup
   bool maszkBajtok = false; // maszkBajtok(m), bajt<S>(b): a mask's bytes from a register
-  bool ir12 = false;        // igazitva(p), ir12(t, v): the masked load of a time
+  bool ir12 = false;        // igazitva(p), ir12(t, v), ir16(t, v), szammal(v, x): masked time loads
   bool savok = false;       // L and the sav... operations: the fastest-lap step
   // Not a primitive but a choice: ordinary lines are split with 16-bit
   // positions, whose widening costs it less than the lap loop's narrower

@@ -25,8 +25,10 @@
 //                    byte's low four bits (a byte from 0x80 may give 0)
 //   maszkBajtok(m), bajt<S>(b)  a 64-bit mask moved to a vector register
 //                    once, its byte S taken out in one instruction
-//   igazitva(p), ir12(t, v)  the 16 bytes at an aligned p; the first 12
-//                    bytes of a 16-byte v stored at t
+//   igazitva(p), ir12(t, v), ir16(t, v), szammal(v, x)  the 16 bytes at an
+//                    aligned p; the first 12 bytes of a 16-byte v stored at
+//                    t, and all 16; v, whose first four bytes are zero,
+//                    with the 32-bit x in them
 //   L, sav4, savIsmet, ...  four 64-bit lanes (see leggyorsabb.h)
 //
 // Helpers here use builtins only, nothing from the standard library: this
@@ -64,12 +66,16 @@ template <class K> struct AltalanosLepesek {
   static_assert(K::kepes.ir12 == requires(V v, unsigned char *t) {
     K::igazitva(t);
     K::ir12(t, v);
+    K::ir16(t, v);
+    K::szammal(v, std::uint32_t{0});
   });
   static_assert(K::kepes.savok == requires { typename K::L; });
 
   // Whether idoTolt is the masked load; where not, the caller assembles a
   // time itself.
   static constexpr bool idoMaszkolva = K::kepes.ir12;
+  // Whether korTolt builds a whole lap.
+  static constexpr bool korMaszkolva = K::kepes.ir12;
   // Whether ordinary lines are split with 16-bit positions.
   static constexpr bool helyek16 = K::kepes.helyek16;
 
@@ -178,6 +184,17 @@ template <class K> struct AltalanosLepesek {
       requires(K::kepes.ir12) {
     const tablak::IdoSor &sor = tablak::idoSorok.t[n];
     K::ir12(t, K::vagy(K::es(K::tolt(s), K::igazitva(sor.maszk)), K::igazitva(sor.hossz)));
+  }
+
+  // The lap of number `szam` and inline time of n <= idoBelso bytes at s,
+  // whose 16 bytes from s - idoHely may be read (the bytes before a time in
+  // its line): one load masked to the time, given its length byte and the
+  // number, stored whole at k.
+  static void korTolt(unsigned char *k, std::uint32_t szam, const char *s, std::size_t n) noexcept
+      requires(K::kepes.ir12) {
+    const tablak::IdoSor &sor = tablak::korSorok.t[n];
+    const V ido = K::es(K::tolt(s - elrendezes::idoHely), K::igazitva(sor.maszk));
+    K::ir16(k, K::szammal(K::vagy(ido, K::igazitva(sor.hossz)), szam));
   }
 
   // The fastest-lap step over n laps at b, where K has four 64-bit lanes
