@@ -321,7 +321,7 @@ TEST(EnorReferencia, AgreesWithThePlainModelOnRandomFiles) {
       tartalom.pop_back();
     }
     const std::size_t blokk = blokkMeretek[veletlen() % std::size(blokkMeretek)];
-    const Szelesseg &sz = szelessegek[kor % std::size(szelessegek)];
+    const Szelesseg &sz = szelessegek[static_cast<std::size_t>(kor) % std::size(szelessegek)];
     SCOPED_TRACE("file \"" + lathato(tartalom) + "\", block " + std::to_string(blokk) + sz.nev);
     const Versenyfajl fajl(tartalom);
     const Felsorolas vart = referencia::felsorol(tartalom);
