@@ -102,9 +102,9 @@ template <class L, class Hely>
     while (megvan < csoport) {
       // Laps of the common shape: a number of one or two digits and a time
       // short enough to live inline, copied with whole loads (the line is
-      // followed by readable bytes, and a lap's time by at least its number,
-      // the team and the name, more than the four bytes before it a lap's
-      // load reads).
+      // followed by readable bytes, and in it a lap's time comes after the
+      // name, the team and the lap's number: more than the four bytes before
+      // the time that the lap's load reads).
       const Hely *q = h + 4 * megvan;
       const auto epit = [&](Korido * cel, Korido *const vege) __attribute__((always_inline)) {
         for (; cel != vege; ++cel, q += 4) {

@@ -125,8 +125,7 @@ private:
   friend struct Korido;
   // Its bytes left unwritten, for a lap that writes itself whole at once.
   struct Irando {};
-  explicit IdoSzoveg(Irando /*irando*/) noexcept {
-  } // NOLINT(cppcoreguidelines-pro-type-member-init)
+  explicit IdoSzoveg(Irando /*irando*/) noexcept {}
 
   // The layout is elrendezes.h's; on the heap, the block holds the size and
   // then the text.

@@ -138,9 +138,9 @@ template <class T, std::size_t A>
 // except where that moves words through a generic loop of its own (RISC-V:
 // aligned words here), moves 8-byte words though the baseline has 16-byte
 // vector loads and stores (POWER8 and later: vectors, four a round), or
-// moves 8-byte words where one load and one store multiple move 32 bytes
-// (ARM). (The loops keep an empty asm, which the compiler would otherwise
-// make a call of memcpy again.)
+// moves at most 8 bytes an instruction where one load and one store
+// multiple of eight registers move 32 bytes (ARM). (The loops keep an empty
+// asm, which the compiler would otherwise make a call of memcpy again.)
 inline void egysegekMasol(void *cel, const void *forras, std::size_t n) noexcept {
   auto *d = static_cast<unsigned char *>(cel);
   const auto *s = static_cast<const unsigned char *>(forras);

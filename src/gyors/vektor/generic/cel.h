@@ -34,8 +34,8 @@ struct Kepessegek {
   bool ir12 = false;        // igazitva(p), ir12(t, v), ir16(t, v), szammal(v, x): masked time loads
   bool savok = false;       // L and the sav... operations: the fastest-lap step
   // Not a primitive but a choice: ordinary lines are split with 16-bit
-  // positions, whose widening costs it less than the lap loop's narrower
-  // loads of them cost more.
+  // positions, where widening offsets to them saves the form more than the
+  // lap loop's loads of them cost.
   bool helyek16 = false;
 };
 
