@@ -88,25 +88,25 @@ std::vector<std::string> csoportokkal(const std::string &sor, vektor::Forma ut, 
   return ki;
 }
 
-std::vector<std::string> szavakkal(const std::string &sor, const Forma &f) {
-  switch (f.bitek) {
+// f.template operator()<Hely>(), Hely the positions of `bitek` bits.
+template <class F> std::vector<std::string> szelesseggel(int bitek, F f) {
+  switch (bitek) {
   case 16:
-    return szavakkal<std::uint16_t>(sor, f.forma, f.utana);
+    return f.template operator()<std::uint16_t>();
   case 32:
-    return szavakkal<std::uint32_t>(sor, f.forma, f.utana);
+    return f.template operator()<std::uint32_t>();
   default:
-    return szavakkal<std::size_t>(sor, f.forma, f.utana);
+    return f.template operator()<std::size_t>();
   }
 }
+
+std::vector<std::string> szavakkal(const std::string &sor, const Forma &f) {
+  return szelesseggel(f.bitek,
+                      [&]<class Hely>() { return szavakkal<Hely>(sor, f.forma, f.utana); });
+}
 std::vector<std::string> csoportokkal(const std::string &sor, const Forma &f) {
-  switch (f.bitek) {
-  case 16:
-    return csoportokkal<std::uint16_t>(sor, f.forma, f.utana);
-  case 32:
-    return csoportokkal<std::uint32_t>(sor, f.forma, f.utana);
-  default:
-    return csoportokkal<std::size_t>(sor, f.forma, f.utana);
-  }
+  return szelesseggel(f.bitek,
+                      [&]<class Hely>() { return csoportokkal<Hely>(sor, f.forma, f.utana); });
 }
 
 std::vector<std::string> folyammal(const std::string &sor) {
