@@ -272,9 +272,11 @@ template <class V> struct HordozhatoForma {
       eleje = bajtokbol<std::uint64_t>(s);
       vege = bajtokbol<std::uint32_t>(s + 8);
     }
-    eleje &= igazitottbol<std::uint64_t, 8>(sor.maszk);
-    vege = (vege & igazitottbol<std::uint32_t, 4>(sor.maszk + 8)) |
-           igazitottbol<std::uint32_t, 4>(sor.hossz + 8);
+    // The row's words from one address, so that one register holds it.
+    const auto *const r = reinterpret_cast<const unsigned char *>(&sor);
+    eleje &= igazitottbol<std::uint64_t, 8>(r + offsetof(tablak::IdoSor, maszk));
+    vege = (vege & igazitottbol<std::uint32_t, 4>(r + offsetof(tablak::IdoSor, maszk) + 8)) |
+           igazitottbol<std::uint32_t, 4>(r + offsetof(tablak::IdoSor, hossz) + 8);
     igazitottba<std::uint64_t, 4>(t, eleje);
     igazitottba<std::uint32_t, 4>(t + 8, vege);
   }
