@@ -385,10 +385,6 @@ TEST(EnorReferencia, AgreesWithThePlainModelOnLongLapLines) {
   }
 }
 
-} // namespace
-
-namespace {
-
 // Lines of laps just under, at and just over the longest line 16-bit
 // positions hold, the last token ending on the line's last byte or followed
 // by whitespace: each gets the records of the plain model, in the widths
@@ -399,13 +395,16 @@ TEST(EnorReferencia, AgreesWithThePlainModelAroundThe16BitLimit) {
     for (const bool zaroUres : {false, true}) {
       std::string sor = "Ada Lin Zeta";
       for (std::size_t k = 1; sor.size() + 40 < hossz; ++k) {
-        sor += " " + std::to_string(k % 100) + " 1:3" + std::to_string(k % 10) + ".5";
+        sor.append(" ").append(std::to_string(k % 100)).append(" 1:3");
+        sor.append(std::to_string(k % 10)).append(".5");
       }
       // The last lap after a run of spaces that brings the line to its length.
-      const std::string utolso = std::string(zaroUres ? "99 1:29.9 " : "99 1:29.9");
-      sor += std::string(hossz - sor.size() - utolso.size(), ' ') + utolso;
+      // (Built by appends: GCC's -O3 warns falsely on a chain of +.)
+      const std::string utolso = zaroUres ? "99 1:29.9 " : "99 1:29.9";
+      sor.append(hossz - sor.size() - utolso.size(), ' ').append(utolso);
       ASSERT_EQ(sor.size(), hossz);
-      const std::string tartalom = "P Q R 1 1:00\n" + sor + "\nBo Kappa 2 1:20";
+      std::string tartalom = "P Q R 1 1:00\n";
+      tartalom.append(sor).append("\nBo Kappa 2 1:20");
       const Versenyfajl fajl(tartalom);
       const Felsorolas vart = referencia::felsorol(tartalom);
       SCOPED_TRACE("line of " + std::to_string(hossz) + " bytes" +

@@ -30,7 +30,7 @@ using V = unsigned char __attribute__((vector_size(16)));
 
 // The vocabulary, built for z13.
 struct Szokincs : Elemenkent<V> {
-  static constexpr Kepessegek kepes{.helyek16 = true};
+  static constexpr Kepessegek kepes{.tartomany = true, .helyek16 = true};
   using V = z13::V;
   using U16 = unsigned short __attribute__((vector_size(16)));
   using U32 = unsigned int __attribute__((vector_size(16)));
@@ -46,6 +46,41 @@ struct Szokincs : Elemenkent<V> {
   // a <= b as a < b + 1: one compare, b being a constant.
   [[gnu::always_inline]] static V legfeljebb(V a, V b) noexcept {
     return reinterpret_cast<V>(a < b + ismet(1));
+  }
+  // Whitespace is the bytes from '\t' to '\r' and ' ', a line end '\n' or
+  // 0x1A: each one string-range compare, each pair of `hatarok` a range,
+  // each byte of `feltetelek` the relation to its bound (0x80 equal, 0x40
+  // less, 0x20 greater), the flag 4 a result of all ones on each byte in a
+  // range.
+  static constexpr unsigned char tol = '\t';
+  static constexpr unsigned char ig = '\r';
+  static constexpr unsigned char szokoz = ' ';
+  [[gnu::always_inline]] static V uresTartomany(V v) noexcept {
+    constexpr unsigned char legalabb = 0x80 | 0x20;
+    constexpr unsigned char legfeljebb = 0x80 | 0x40;
+    const V hatarok = {tol, ig, szokoz, szokoz};
+    const V feltetelek = {legalabb, legfeljebb, legalabb, legfeljebb};
+    return __builtin_s390_vstrcb(v, hatarok, feltetelek, 4);
+  }
+  static constexpr unsigned char lf = '\n';
+  static constexpr unsigned char sub = 0x1A;
+  // The ranges are the one definition of each, byte for byte.
+  static_assert([] {
+    for (unsigned c = 0; c < 256; ++c) {
+      const bool ures = (c >= tol && c <= ig) || c == szokoz;
+      const bool sorveg = c == lf || c == sub;
+      if (ures != tablak::ures(static_cast<unsigned char>(c)) ||
+          sorveg != ((c & tablak::sorvegMaszk) == '\n')) {
+        return false;
+      }
+    }
+    return true;
+  }());
+  [[gnu::always_inline]] static V sorvegTartomany(V v) noexcept {
+    constexpr unsigned char egyenlo = 0x80;
+    const V hatarok = {lf, lf, sub, sub};
+    const V feltetelek = {egyenlo, egyenlo, egyenlo, egyenlo};
+    return __builtin_s390_vstrcb(v, hatarok, feltetelek, 4);
   }
   [[gnu::always_inline]] static bool barmely(V v) noexcept {
     const auto w = reinterpret_cast<U64>(v);

@@ -33,6 +33,7 @@ struct Kepessegek {
   bool maszkBajtok = false; // maszkBajtok(m), bajt<S>(b): a mask's bytes from a register
   bool ir12 = false;        // igazitva(p), ir12(t, v), ir16(t, v), szammal(v, x): masked time loads
   bool savok = false;       // L and the sav... operations: the fastest-lap step
+  bool tartomany = false;   // uresTartomany(v), sorvegTartomany(v): by one range compare
   // Not a primitive but a choice: ordinary lines are split with 16-bit
   // positions, where widening offsets to them saves the form more than the
   // lap loop's loads of them cost.

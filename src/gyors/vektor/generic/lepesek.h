@@ -30,6 +30,8 @@
 //                    t, and all 16; v, whose first four bytes are zero,
 //                    with the 32-bit x in them
 //   L, sav4, savIsmet, ...  four 64-bit lanes (see leggyorsabb.h)
+//   uresTartomany(v), sorvegTartomany(v)  all ones on the whitespace bytes
+//                    of v, on its line ends: one compare against ranges
 //
 // Helpers here use builtins only, nothing from the standard library: this
 // code is built for the kernel's target, and on IBM Z GCC inlines no
@@ -70,6 +72,10 @@ template <class K> struct AltalanosLepesek {
     K::szammal(v, std::uint32_t{0});
   });
   static_assert(K::kepes.savok == requires { typename K::L; });
+  static_assert(K::kepes.tartomany == requires(V v) {
+    K::uresTartomany(v);
+    K::sorvegTartomany(v);
+  });
 
   // Whether idoTolt is the masked load; where not, the caller assembles a
   // time itself.
@@ -82,7 +88,9 @@ template <class K> struct AltalanosLepesek {
   // All ones on the bytes of v that separate tokens: space, tab, line feed,
   // vertical tab, form feed, carriage return.
   [[gnu::always_inline]] static V ures(V v) noexcept {
-    if constexpr (K::kepes.tabla) {
+    if constexpr (K::kepes.tartomany) {
+      return K::uresTartomany(v);
+    } else if constexpr (K::kepes.tabla) {
       // A byte is whitespace exactly when it equals the table's entry for
       // its low four bits.
       return K::egyenlo(K::also4Kereses(K::tabla(tablak::uresek), v), v);
@@ -95,6 +103,9 @@ template <class K> struct AltalanosLepesek {
 
   // All ones on the bytes of v that end a line: a line feed or 0x1A.
   [[gnu::always_inline]] static V sorveg(V v) noexcept {
+    if constexpr (K::kepes.tartomany) {
+      return K::sorvegTartomany(v);
+    }
     return K::egyenlo(K::es(v, K::ismet(tablak::sorvegMaszk)), K::ismet('\n'));
   }
 
