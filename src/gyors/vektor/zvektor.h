@@ -96,7 +96,9 @@ struct Szokincs : Elemenkent<V> {
   [[gnu::always_inline]] static void nyolcIr(Hely *ki, std::size_t d, const std::uint64_t &offsetek,
                                              std::size_t kezdet) noexcept {
     Hely *const o = ki + d;
-    const auto e = reinterpret_cast<V>(U64{offsetek, 0});
+    // The eight offsets in the first doubleword, zeros after: one load.
+    const auto e = reinterpret_cast<V>(
+        __builtin_s390_vllezg(reinterpret_cast<const unsigned long long *>(&offsetek)));
     if constexpr (sizeof(Hely) == 2) {
       const U16 alap = U16{} + static_cast<unsigned short>(kezdet);
       const V ketbajtos = {16, 7, 16, 6, 16, 5, 16, 4, 16, 3, 16, 2, 16, 1, 16, 0};
