@@ -56,10 +56,10 @@ struct Szokincs : Elemenkent<V> {
   static constexpr unsigned char ig = '\r';
   static constexpr unsigned char szokoz = ' ';
   [[gnu::always_inline]] static V uresTartomany(V v) noexcept {
-    constexpr unsigned char legalabb = 0x80 | 0x20;
-    constexpr unsigned char legfeljebb = 0x80 | 0x40;
+    constexpr unsigned char nemKisebb = 0x80 | 0x20;
+    constexpr unsigned char nemNagyobb = 0x80 | 0x40;
     const V hatarok = {tol, ig, szokoz, szokoz};
-    const V feltetelek = {legalabb, legfeljebb, legalabb, legfeljebb};
+    const V feltetelek = {nemKisebb, nemNagyobb, nemKisebb, nemNagyobb};
     return __builtin_s390_vstrcb(v, hatarok, feltetelek, 4);
   }
   static constexpr unsigned char lf = '\n';
