@@ -82,10 +82,9 @@ struct Szokincs : Elemenkent<V> {
     const V feltetelek = {egyenlo, egyenlo, egyenlo, egyenlo};
     return __builtin_s390_vstrcb(v, hatarok, feltetelek, 4);
   }
-  [[gnu::always_inline]] static bool barmely(V v) noexcept {
-    const auto w = reinterpret_cast<U64>(v);
-    return (w[0] | w[1]) != 0;
-  }
+  // One test under the mask of v itself: condition code 0 when no bit is
+  // set.
+  [[gnu::always_inline]] static bool barmely(V v) noexcept { return __builtin_s390_vtm(v, v) != 0; }
   [[gnu::always_inline]] static std::uint64_t maszk(V a, V b, V c, V d) noexcept {
     return bitek(a) | bitek(b) << 16U | bitek(c) << 32U | bitek(d) << 48U;
   }
