@@ -96,29 +96,21 @@ struct alignas(16) IdoSor {
 struct IdoSorok {
   IdoSor t[elrendezes::idoBelso + 1];
 };
-inline constexpr IdoSorok idoSorok = [] {
+// The rows for a load that starts `eltolas` bytes before the time.
+constexpr IdoSorok idoSorokEltolva(std::size_t eltolas) noexcept {
   IdoSorok m{};
   for (std::size_t i = 0; i <= elrendezes::idoBelso; ++i) {
     for (std::size_t j = 0; j < i; ++j) {
-      m.t[i].maszk[j] = 0xFF;
+      m.t[i].maszk[eltolas + j] = 0xFF;
     }
-    m.t[i].hossz[elrendezes::hosszHely] = static_cast<std::uint8_t>(i);
+    m.t[i].hossz[eltolas + elrendezes::hosszHely] = static_cast<std::uint8_t>(i);
   }
   return m;
-}();
-
+}
+inline constexpr IdoSorok idoSorok = idoSorokEltolva(0);
 // The same for a whole lap loaded from idoHely bytes before its time: the
 // mask leaves the number's four bytes zero.
-inline constexpr IdoSorok korSorok = [] {
-  IdoSorok m{};
-  for (std::size_t i = 0; i <= elrendezes::idoBelso; ++i) {
-    for (std::size_t j = 0; j < i; ++j) {
-      m.t[i].maszk[elrendezes::idoHely + j] = 0xFF;
-    }
-    m.t[i].hossz[elrendezes::idoHely + elrendezes::hosszHely] = static_cast<std::uint8_t>(i);
-  }
-  return m;
-}();
+inline constexpr IdoSorok korSorok = idoSorokEltolva(elrendezes::idoHely);
 
 } // namespace vektor::tablak
 

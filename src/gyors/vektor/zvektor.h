@@ -48,19 +48,15 @@ struct Szokincs : Elemenkent<V> {
     return reinterpret_cast<V>(a < b + ismet(1));
   }
   // Whitespace is the bytes from '\t' to '\r' and ' ', a line end '\n' or
-  // 0x1A: each one string-range compare, each pair of `hatarok` a range,
-  // each byte of `feltetelek` the relation to its bound (0x80 equal, 0x40
-  // less, 0x20 greater), the flag 4 a result of all ones on each byte in a
-  // range.
+  // 0x1A: each one string-range compare.
   static constexpr unsigned char tol = '\t';
   static constexpr unsigned char ig = '\r';
   static constexpr unsigned char szokoz = ' ';
   [[gnu::always_inline]] static V uresTartomany(V v) noexcept {
     constexpr unsigned char nemKisebb = 0x80 | 0x20;
     constexpr unsigned char nemNagyobb = 0x80 | 0x40;
-    const V hatarok = {tol, ig, szokoz, szokoz};
-    const V feltetelek = {nemKisebb, nemNagyobb, nemKisebb, nemNagyobb};
-    return __builtin_s390_vstrcb(v, hatarok, feltetelek, 4);
+    return tartomanyokban(v, V{tol, ig, szokoz, szokoz},
+                          V{nemKisebb, nemNagyobb, nemKisebb, nemNagyobb});
   }
   static constexpr unsigned char lf = '\n';
   static constexpr unsigned char sub = 0x1A;
@@ -78,9 +74,7 @@ struct Szokincs : Elemenkent<V> {
   }());
   [[gnu::always_inline]] static V sorvegTartomany(V v) noexcept {
     constexpr unsigned char egyenlo = 0x80;
-    const V hatarok = {lf, lf, sub, sub};
-    const V feltetelek = {egyenlo, egyenlo, egyenlo, egyenlo};
-    return __builtin_s390_vstrcb(v, hatarok, feltetelek, 4);
+    return tartomanyokban(v, V{lf, lf, sub, sub}, V{egyenlo, egyenlo, egyenlo, egyenlo});
   }
   // One test under the mask of v itself: condition code 0 when no bit is
   // set.
@@ -124,6 +118,13 @@ struct Szokincs : Elemenkent<V> {
   }
 
 private:
+  // All ones on the bytes of v in any range of `hatarok` (each pair of
+  // bytes a range), each byte of `feltetelek` the relation to its bound
+  // (0x80 equal, 0x40 less, 0x20 greater); the flag 4 asks for that mask.
+  [[gnu::always_inline]] static V tartomanyokban(V v, V hatarok, V feltetelek) noexcept {
+    return __builtin_s390_vstrcb(v, hatarok, feltetelek, 4);
+  }
+
   // Bit i set where byte i of the compare v is set.
   [[gnu::always_inline]] static std::uint64_t bitek(V v) noexcept {
     const V sulyok = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
