@@ -385,6 +385,41 @@ TEST(EnorReferencia, AgreesWithThePlainModelOnLongLapLines) {
   }
 }
 
+// Laps of the common shape around one lap at its limits, at every place in
+// the groups of laps a form checks at once and in the tail after them: a
+// number of two or three bytes, or not one; a time of 11 bytes (the longest
+// kept inline) or of 12. Each line gets the records of the plain model.
+TEST(EnorReferencia, AgreesWithThePlainModelAroundALapAtItsLimits) {
+  struct Kor {
+    const char *szam;
+    const char *ido;
+  };
+  const Kor korok[] = {
+      {"99", "1:23.456"},   {"100", "1:23.456"},   {"1a", "1:23.456"},
+      {"7", "1:23.456789"}, {"7", "1:23.4567890"}, {"99", "1:23.4567890"},
+  };
+  for (const Kor &kor : korok) {
+    for (std::size_t hely = 0; hely < 9; ++hely) {
+      std::string sor = "Ada Lin Zeta";
+      for (std::size_t k = 0; k < 9; ++k) {
+        const bool ez = k == hely;
+        sor.append(" ").append(ez ? kor.szam : std::to_string(k + 1));
+        sor.append(" ").append(ez ? kor.ido : "1:3" + std::to_string(k) + ".5");
+      }
+      const std::string tartalom = sor + "\nBo Kappa 2 1:20";
+      const Versenyfajl fajl(tartalom);
+      const Felsorolas vart = referencia::felsorol(tartalom);
+      for (const Szelesseg &sz : szelessegek) {
+        for (const vektor::Forma forma : futoFormak()) {
+          SCOPED_TRACE("line \"" + sor + "\"" + sz.nev + ", " + vektor::nev(forma));
+          ASSERT_EQ(bejar(fajl.ut, SzovegFajl::szokasosBlokk, sz.hatarok, forma).rekordok,
+                    vart.rekordok);
+        }
+      }
+    }
+  }
+}
+
 // Lines of laps just under, at and just over the longest line 16-bit
 // positions hold, the last token ending on the line's last byte or followed
 // by whitespace: each gets the records of the plain model, in the widths

@@ -86,6 +86,30 @@ inline std::uint8_t egyszeruKorszam(std::uint16_t elso2) {
   return ertek[elso2];
 }
 
+// The N laps whose tokens' positions lie at q in the line at sorEleje,
+// each with a number of at most two bytes and a time of at most
+// IdoSzoveg::belso, built at cel when every number is one of one or two
+// digits; false, building none, when one is not.
+template <class L, std::size_t N, class Hely>
+[[gnu::always_inline]] inline bool korokEgyszerre(Korido *cel, const Hely *q,
+                                                  const char *sorEleje) {
+  static_assert((nincs & 0x80U) != 0 && 99 < 0x80);
+  return [&]<std::size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
+    const std::uint8_t szamok[N] = {egyszeruKorszam(korbajtok::elsoKet(sorEleje + q[4 * I]))...};
+    // Every valid number is below 0x80, nincs is not: one test for all.
+    if (((szamok[I] | ...) & 0x80U) != 0) {
+      return false;
+    }
+    (std::construct_at(
+         cel + I, szamok[I],
+         std::string_view(sorEleje + q[4 * I + 2], std::size_t{q[4 * I + 3]} - q[4 * I + 2]),
+         Korido::Sorbol<L>{}),
+     ...);
+    return true;
+  }
+  (std::make_index_sequence<N>{});
+}
+
 // The laps of a line from its first lap number on, which is in hand: lap
 // number and time pairs, a number left without its time dropped. The hot
 // loop of the whole program, built for the steps L of the line's form. It
@@ -107,6 +131,22 @@ template <class L, class Hely>
       // the time that the lap's load reads).
       const Hely *q = h + 4 * megvan;
       const auto epit = [&](Korido * cel, Korido *const vege) __attribute__((always_inline)) {
+        // Where the form checks the lengths of several laps at once, laps
+        // go that many a round while all of them have the common shape.
+        constexpr std::size_t egyszerre = L::template egyszerreKorok<Hely>;
+        if constexpr (egyszerre > 1) {
+          const std::size_t korok = static_cast<std::size_t>(vege - cel);
+          for (Korido *const csoportokVege = cel + korok / egyszerre * egyszerre;
+               cel != csoportokVege; cel += egyszerre, q += 4 * egyszerre) {
+            // (Each length fits with room to spare: name and team come first.)
+            if (!L::template korokRovidek<2, IdoSzoveg::belso>(q)) [[unlikely]] {
+              break;
+            }
+            if (!korokEgyszerre<L, egyszerre>(cel, q, sorEleje)) [[unlikely]] {
+              break;
+            }
+          }
+        }
         for (; cel != vege; ++cel, q += 4) {
           const std::size_t szamHossz = std::size_t{q[1]} - q[0];
           if (szamHossz > 2) [[unlikely]] {

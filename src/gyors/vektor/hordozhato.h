@@ -286,6 +286,9 @@ template <class V> struct HordozhatoForma {
   // loop's loads of them cost more on some processors.
   static constexpr bool helyek16 = false;
 
+  // Checks no laps' lengths at once: the lap loop takes them one by one.
+  template <class Hely> static constexpr std::size_t egyszerreKorok = 1;
+
   // No fastest-lap step of its own: the plain search decides.
   static std::ptrdiff_t leggyorsabb(const unsigned char * /*b*/, std::size_t /*n*/) noexcept {
     return -1;

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace vektor {
@@ -34,10 +35,14 @@ struct Kepessegek {
   bool ir12 = false;        // igazitva(p), ir12(t, v), ir16(t, v), szammal(v, x): masked time loads
   bool savok = false;       // L and the sav... operations: the fastest-lap step
   bool tartomany = false;   // uresTartomany(v), sorvegTartomany(v): by one range compare
+  bool szetvalaszt = false; // szetvalaszt<Hely>(q, paros, paratlan): positions split as loaded
   // Not a primitive but a choice: ordinary lines are split with 16-bit
   // positions, where widening offsets to them saves the form more than the
   // lap loop's loads of them cost.
   bool helyek16 = false;
+  // A choice too: the lap loop checks the lengths of the laps of this many
+  // bytes of positions at once, 16 or 32 (0: a lap at a time).
+  unsigned char hosszBajtok = 32;
 };
 
 } // namespace vektor

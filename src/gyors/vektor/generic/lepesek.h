@@ -32,6 +32,8 @@
 //   L, sav4, savIsmet, ...  four 64-bit lanes (see leggyorsabb.h)
 //   uresTartomany(v), sorvegTartomany(v)  all ones on the whitespace bytes
 //                    of v, on its line ends: one compare against ranges
+//   szetvalaszt<Hely>(q, paros, paratlan)  the szel / sizeof(Hely) even
+//                    and odd positions of the 2 * szel bytes at q, apart
 //
 // Helpers here use builtins only, nothing from the standard library: this
 // code is built for the kernel's target, and on IBM Z GCC inlines no
@@ -76,6 +78,11 @@ template <class K> struct AltalanosLepesek {
     K::uresTartomany(v);
     K::sorvegTartomany(v);
   });
+  static_assert(K::kepes.szetvalaszt == requires(const std::uint32_t *q, V v) {
+    K::template szetvalaszt<std::uint32_t>(q, v, v);
+  });
+  static_assert(K::kepes.hosszBajtok == 0 || K::kepes.hosszBajtok == 16 ||
+                K::kepes.hosszBajtok == 32);
 
   // Whether idoTolt is the masked load; where not, the caller assembles a
   // time itself.
@@ -206,6 +213,68 @@ template <class K> struct AltalanosLepesek {
     const tablak::IdoSor &sor = tablak::korSorok.t[n];
     const V ido = K::es(K::tolt(s - elrendezes::idoHely), K::igazitva(sor.maszk));
     K::ir16(k, K::szammal(K::vagy(ido, K::igazitva(sor.hossz)), szam));
+  }
+
+  // How many laps korokRovidek checks at once with positions of type Hely:
+  // those of the kernel's hosszBajtok bytes of positions, four positions a
+  // lap; 1 where it checks none.
+  template <class Hely>
+  static constexpr std::size_t
+      egyszerreKorok = sizeof(Hely) <= 4 && K::kepes.hosszBajtok / (4 * sizeof(Hely)) > 1
+                           ? K::kepes.hosszBajtok / (4 * sizeof(Hely))
+                           : 1;
+
+  // Whether each of the egyszerreKorok<Hely> laps whose tokens' positions
+  // lie at q (a lap's four: its number's start and end, its time's start
+  // and end) has a number of at most `szam` bytes and a time of at most
+  // `ido`: every length at once, one test for all.
+  template <std::size_t szam, std::size_t ido, class Hely>
+  static bool korokRovidek(const Hely *q) noexcept requires(egyszerreKorok<Hely> > 1) {
+    using H [[gnu::vector_size(K::szel)]] = Hely;
+    constexpr std::size_t savok = K::szel / sizeof(Hely);
+    constexpr std::size_t vektorok = K::kepes.hosszBajtok / K::szel;
+    V tul = K::ismet(0);
+    if constexpr (K::kepes.szetvalaszt && vektorok == 2) {
+      // The ends less the starts: the lengths, a number's and a time's by
+      // turns.
+      Hely korlatok[savok];
+      for (std::size_t i = 0; i < savok; ++i) {
+        korlatok[i] = static_cast<Hely>(i % 2 == 0 ? szam : ido);
+      }
+      H korlat;
+      __builtin_memcpy(&korlat, korlatok, K::szel);
+      V paros;
+      V paratlan;
+      K::template szetvalaszt<Hely>(q, paros, paratlan);
+      tul = __builtin_bit_cast(V, __builtin_bit_cast(H, paratlan) - __builtin_bit_cast(H, paros) >
+                                      korlat);
+    } else {
+      // Each pair's next position moved onto it by a shift of the lanes
+      // twice as wide: the even lanes hold the lengths, the odd ones
+      // compare against the largest value, which nothing exceeds.
+      using W [[gnu::vector_size(K::szel)]] =
+          std::conditional_t<sizeof(Hely) == 2, std::uint32_t, std::uint64_t>;
+      Hely korlatok[savok];
+      for (std::size_t i = 0; i < savok; ++i) {
+        korlatok[i] = i % 4 == 0   ? Hely{szam}
+                      : i % 4 == 2 ? Hely{ido}
+                                   : static_cast<Hely>(~Hely{0});
+      }
+      H korlat;
+      __builtin_memcpy(&korlat, korlatok, K::szel);
+      for (std::size_t i = 0; i < vektorok; ++i) {
+        H p;
+        __builtin_memcpy(&p, q + i * savok, K::szel);
+        const W w = __builtin_bit_cast(W, p);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        const H kovetkezo = __builtin_bit_cast(H, w << (8 * sizeof(Hely)));
+#else
+        const H kovetkezo = __builtin_bit_cast(H, w >> (8 * sizeof(Hely)));
+#endif
+        tul = K::vagy(tul, __builtin_bit_cast(V, kovetkezo - p > korlat));
+      }
+    }
+    return !K::barmely(tul);
   }
 
   // The fastest-lap step over n laps at b, where K has four 64-bit lanes
