@@ -24,7 +24,8 @@ using V = uint8x16_t;
 #include "generic/elemenkent.h"
 
 struct Szokincs : Elemenkent<V> {
-  static constexpr Kepessegek kepes{.tabla = true, .ir12 = true, .szetvalaszt = true};
+  static constexpr Kepessegek kepes{
+      .tabla = true, .ir12 = true, .szetvalaszt = true, .helyek16 = true};
   using V = neon::V;
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;
