@@ -53,7 +53,7 @@ private:
     std::uint64_t legjobb = t->ido.elsoSzoHelyben();
     const auto osszevet = [&](const Kor *k) {
       const std::uint64_t w = k->ido.elsoSzoHelyben();
-      if (w < legjobb || (w == legjobb && t->ido > k->ido)) {
+      if (w < legjobb || (w == legjobb && lassabb(*t, *k))) {
         t = k;
         legjobb = w;
       }
@@ -70,6 +70,13 @@ private:
       osszevet(k);
     }
     return t;
+  }
+
+  // Whether lap a's time is above lap b's. Out of line: the rare case of
+  // equal first words, which would otherwise keep the loop's loaded words
+  // in registers of their own.
+  template <class Kor> [[gnu::noinline]] static bool lassabb(const Kor &a, const Kor &b) noexcept {
+    return a.ido > b.ido;
   }
 };
 

@@ -29,7 +29,7 @@ struct V {
 // The vocabulary.
 struct Szokincs : Elemenkent<V>, sse42::MaszkBajtok {
   static constexpr Kepessegek kepes{
-      .tabla = true, .maszkBajtok = true, .savok = true, .helyek16 = true};
+      .tabla = true, .maszkBajtok = true, .savok = true, .tarol = true, .helyek16 = true};
   using V = avx2::V;
   static constexpr std::size_t szel = 32;
   // A step with no line end costs one test of all four compares.
@@ -38,6 +38,7 @@ struct Szokincs : Elemenkent<V>, sse42::MaszkBajtok {
   static V tolt(const void *p) noexcept {
     return {_mm256_loadu_si256(static_cast<const __m256i *>(p))};
   }
+  static void tarol(void *p, V v) noexcept { _mm256_storeu_si256(static_cast<__m256i *>(p), v.v); }
   // The 16-byte table in both halves: the shuffle looks up within each.
   static V tabla(const tablak::Uresek &t) noexcept {
     return {_mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i *>(t.t)))};

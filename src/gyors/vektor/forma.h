@@ -137,6 +137,11 @@ template <class F, class... A> decltype(auto) szerint(Forma forma, F f, A... a) 
   return reszlet::szerint(Epitett{}, forma, f, a...);
 }
 
+// True when some form of this build copies lap lists by its own vectors.
+inline constexpr bool masolFormaban = []<class... K>(Lista<K...>) {
+  return (K::Lepesek::masolVektorral || ...);
+}(Epitett{});
+
 // The steps that code outside any futtat may use: the lap loop's load of a
 // time. Else the portable steps, which may not load it masked either.
 using Alap = typename decltype(reszlet::alap(Epitett{}))::type;

@@ -286,6 +286,9 @@ template <class V> struct HordozhatoForma {
   // loop's loads of them cost more on some processors.
   static constexpr bool helyek16 = false;
 
+  // Copies no lap list itself: the processor's own copy does.
+  static constexpr bool masolVektorral = false;
+
   // Checks no laps' lengths at once: the lap loop takes them one by one.
   template <class Hely> static constexpr std::size_t egyszerreKorok = 1;
 

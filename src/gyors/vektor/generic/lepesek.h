@@ -34,6 +34,8 @@
 //                    of v, on its line ends: one compare against ranges
 //   szetvalaszt<Hely>(q, paros, paratlan)  the szel / sizeof(Hely) even
 //                    and odd positions of the 2 * szel bytes at q, apart
+//   tarol(p, v)      v stored at p, at any alignment: lap lists copied by
+//                    the kernel's vectors rather than the C library's
 //
 // Helpers here use builtins only, nothing from the standard library: this
 // code is built for the kernel's target, and on IBM Z GCC inlines no
@@ -81,6 +83,7 @@ template <class K> struct AltalanosLepesek {
   static_assert(K::kepes.szetvalaszt == requires(const std::uint32_t *q, V v) {
     K::template szetvalaszt<std::uint32_t>(q, v, v);
   });
+  static_assert(K::kepes.tarol == requires(V v, unsigned char *p) { K::tarol(p, v); });
   static_assert(K::kepes.hosszBajtok == 0 || K::kepes.hosszBajtok == 16 ||
                 K::kepes.hosszBajtok == 32);
 
@@ -275,6 +278,37 @@ template <class K> struct AltalanosLepesek {
       }
     }
     return !K::barmely(tul);
+  }
+
+  // Whether masol copies lap lists, by the kernel's vectors; where not, the
+  // processor's own copy does.
+  static constexpr bool masolVektorral = K::kepes.tarol;
+
+  // Copies n laps of 16 bytes from `forras` to `cel`, places apart: 256
+  // bytes a round, then a vector at a time; the last 16 bytes of a list
+  // that leaves half a vector, by an overlapping vector or else 16 wide.
+  static void masol(unsigned char *cel, const unsigned char *forras, std::size_t n) noexcept
+      requires(K::kepes.tarol) {
+    constexpr std::size_t kor = 256 / K::szel;
+    const std::size_t bajtok = n * elrendezes::korMeret;
+    std::size_t i = 0;
+    for (; i + 256 <= bajtok; i += 256) {
+      [&]<std::size_t... J>(std::index_sequence<J...>) __attribute__((always_inline)) {
+        const V v[kor] = {K::tolt(forras + i + J * K::szel)...};
+        (K::tarol(cel + i + J * K::szel, v[J]), ...);
+      }
+      (std::make_index_sequence<kor>{});
+    }
+    for (; i + K::szel <= bajtok; i += K::szel) {
+      K::tarol(cel + i, K::tolt(forras + i));
+    }
+    if (i != bajtok) {
+      if (bajtok >= K::szel) {
+        K::tarol(cel + bajtok - K::szel, K::tolt(forras + bajtok - K::szel));
+      } else {
+        __builtin_memcpy(cel + i, forras + i, elrendezes::korMeret);
+      }
+    }
   }
 
   // The fastest-lap step over n laps at b, where K has four 64-bit lanes
