@@ -1,7 +1,11 @@
 #include "verseny/korlista.h"
 
+#include "formak.h"
+#include "gyors/korbajtok.h"
+
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -179,6 +183,38 @@ TEST(KorLista, HozzafuzLegfeljebbKeepsWhatTheBuilderBuiltWithinTheLimit) {
   EXPECT_EQ(l.back(), Korido(20, "c"));
   const KorLista masolat(l); // inline times only: one block copy
   EXPECT_EQ(masolat, l);
+}
+
+} // namespace
+
+namespace {
+
+// Every form this processor runs copies lap lists of every length a copy
+// loop treats apart (none, part of a vector, whole rounds and what is left
+// after them) byte for byte, between places at each 8-byte alignment of a
+// vector, and writes nothing past the list.
+TEST(KorokMasol, CopiesEveryLengthInEveryForm) {
+  constexpr std::size_t tobb = 64; // bytes on either side, left as they were
+  for (const vektor::Forma forma : futoFormak()) {
+    for (std::size_t n = 0; n <= 40; ++n) {
+      for (const std::size_t eltolas : {0, 8, 16, 24}) {
+        SCOPED_TRACE(std::string(vektor::nev(forma)) + ", " + std::to_string(n) + " laps at +" +
+                     std::to_string(eltolas));
+        const std::size_t hossz = n * 16;
+        alignas(32) unsigned char forras[40 * 16 + 2 * tobb];
+        alignas(32) unsigned char cel[40 * 16 + 2 * tobb];
+        for (std::size_t i = 0; i < sizeof forras; ++i) {
+          forras[i] = static_cast<unsigned char>(i * 7 + n);
+          cel[i] = 0xAA;
+        }
+        korbajtok::korokMasolFormaban(forma, cel + tobb + eltolas, forras + eltolas, n);
+        for (std::size_t i = 0; i < sizeof cel; ++i) {
+          const bool benne = i >= tobb + eltolas && i < tobb + eltolas + hossz;
+          ASSERT_EQ(cel[i], benne ? forras[i - tobb] : 0xAA) << "byte " << i;
+        }
+      }
+    }
+  }
 }
 
 } // namespace
