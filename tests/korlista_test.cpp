@@ -195,14 +195,15 @@ namespace {
 // vector, and writes nothing past the list.
 TEST(KorokMasol, CopiesEveryLengthInEveryForm) {
   constexpr std::size_t tobb = 64; // bytes on either side, left as they were
+  constexpr std::size_t legtobb = 40;
   for (const vektor::Forma forma : futoFormak()) {
-    for (std::size_t n = 0; n <= 40; ++n) {
+    for (std::size_t n = 0; n <= legtobb; ++n) {
       for (const std::size_t eltolas : {0, 8, 16, 24}) {
         SCOPED_TRACE(std::string(vektor::nev(forma)) + ", " + std::to_string(n) + " laps at +" +
                      std::to_string(eltolas));
         const std::size_t hossz = n * 16;
-        alignas(32) unsigned char forras[40 * 16 + 2 * tobb];
-        alignas(32) unsigned char cel[40 * 16 + 2 * tobb];
+        alignas(32) unsigned char forras[legtobb * 16 + 2 * tobb];
+        alignas(32) unsigned char cel[legtobb * 16 + 2 * tobb];
         for (std::size_t i = 0; i < sizeof forras; ++i) {
           forras[i] = static_cast<unsigned char>(i * 7 + n);
           cel[i] = 0xAA;

@@ -135,7 +135,7 @@ template <class L, class Hely>
         // go that many a round while all of them have the common shape.
         constexpr std::size_t egyszerre = L::template egyszerreKorok<Hely>;
         if constexpr (egyszerre > 1) {
-          const std::size_t korok = static_cast<std::size_t>(vege - cel);
+          const auto korok = static_cast<std::size_t>(vege - cel);
           for (Korido *const csoportokVege = cel + korok / egyszerre * egyszerre;
                cel != csoportokVege; cel += egyszerre, q += 4 * egyszerre) {
             // (Each length fits with room to spare: name and team come first.)
