@@ -198,7 +198,7 @@ TEST(KorokMasol, CopiesEveryLengthInEveryForm) {
   constexpr std::size_t legtobb = 40;
   for (const vektor::Forma forma : futoFormak()) {
     for (std::size_t n = 0; n <= legtobb; ++n) {
-      for (const std::size_t eltolas : {0, 8, 16, 24}) {
+      for (const std::size_t eltolas : {0U, 8U, 16U, 24U}) {
         SCOPED_TRACE(std::string(vektor::nev(forma)) + ", " + std::to_string(n) + " laps at +" +
                      std::to_string(eltolas));
         const std::size_t hossz = n * 16;
