@@ -29,6 +29,9 @@ template <class K> struct LeggyorsabbSavokkal {
     L index = sorrend;
     const L negy = K::savIsmet(4);
     std::size_t k = 0;
+    // Two steps a round: the lanes' registers then take turns, with no
+    // copies between them.
+#pragma GCC unroll 2
     for (; k + 4 <= n; k += 4) {
       lep(s, kulcsok(b + k * elrendezes::korMeret), index);
       index = K::savOsszead(index, negy);
