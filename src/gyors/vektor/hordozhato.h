@@ -253,7 +253,15 @@ template <class V> struct HordozhatoForma {
   // No whole-lap load: the lap is built as its number and its time.
   static constexpr bool korMaszkolva = false;
   static void idoTolt(unsigned char *t, const char *s, std::size_t n) noexcept {
-    const tablak::IdoSor &sor = tablak::idoSorok.t[n];
+    // On 64-bit processors the table's address goes through an empty asm:
+    // the compiler then keeps it in a register across the lap loop, where
+    // it would build it again for every lap (IBM Z). 32-bit x86 has too few
+    // registers to spare one.
+    const tablak::IdoSor *sorok = tablak::idoSorok.t;
+    if constexpr (sizeof(void *) == 8) {
+      __asm__("" : "+r"(sorok));
+    }
+    const tablak::IdoSor &sor = sorok[n];
     std::uint64_t eleje = 0;
     std::uint32_t vege = 0;
     if constexpr (sizeof(Szo) == 8 && V::igazitva) {
