@@ -89,9 +89,10 @@ inline std::uint8_t egyszeruKorszam(std::uint16_t elso2) {
 // The N laps whose tokens' positions lie at q in the line at sorEleje,
 // each with a number of at most two bytes and a time of at most
 // IdoSzoveg::belso, built at cel when every number is one of one or two
-// digits; false, building none, when one is not.
+// digits; false, building none, when one is not. Where the steps L give
+// them, the tokens' lengths lie at hosszak as korokRovidek puts them.
 template <class L, std::size_t N, class Hely>
-[[gnu::always_inline]] inline bool korokEgyszerre(Korido *cel, const Hely *q,
+[[gnu::always_inline]] inline bool korokEgyszerre(Korido *cel, const Hely *q, const Hely *hosszak,
                                                   const char *sorEleje) {
   static_assert((nincs & 0x80U) != 0 && 99 < 0x80);
   return [&]<std::size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
@@ -100,10 +101,11 @@ template <class L, std::size_t N, class Hely>
     if (((szamok[I] | ...) & 0x80U) != 0) {
       return false;
     }
-    (std::construct_at(
-         cel + I, szamok[I],
-         std::string_view(sorEleje + q[4 * I + 2], std::size_t{q[4 * I + 3]} - q[4 * I + 2]),
-         Korido::Sorbol<L>{}),
+    (std::construct_at(cel + I, szamok[I],
+                       std::string_view(sorEleje + q[4 * I + 2],
+                                        L::hosszakat ? std::size_t{hosszak[4 * I + 2]}
+                                                     : std::size_t{q[4 * I + 3]} - q[4 * I + 2]),
+                       Korido::Sorbol<L>{}),
      ...);
     return true;
   }
@@ -138,11 +140,11 @@ template <class L, class Hely>
           const auto korok = static_cast<std::size_t>(vege - cel);
           for (Korido *const csoportokVege = cel + korok / egyszerre * egyszerre;
                cel != csoportokVege; cel += egyszerre, q += 4 * egyszerre) {
-            // (Each length fits with room to spare: name and team come first.)
-            if (!L::template korokRovidek<2, IdoSzoveg::belso>(q)) [[unlikely]] {
+            Hely hosszak[4 * egyszerre]; // the lengths, where the step gives them
+            if (!L::template korokRovidek<2, IdoSzoveg::belso>(q, hosszak)) [[unlikely]] {
               break;
             }
-            if (!korokEgyszerre<L, egyszerre>(cel, q, sorEleje)) [[unlikely]] {
+            if (!korokEgyszerre<L, egyszerre>(cel, q, hosszak, sorEleje)) [[unlikely]] {
               break;
             }
           }

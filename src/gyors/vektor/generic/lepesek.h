@@ -227,17 +227,26 @@ template <class K> struct AltalanosLepesek {
                            ? K::kepes.hosszBajtok / (4 * sizeof(Hely))
                            : 1;
 
+  // Whether the lengths are taken from positions split as loaded (two
+  // vectors of them); else from the positions as they lie.
+  static constexpr bool szetvalasztva = K::kepes.szetvalaszt && K::kepes.hosszBajtok == 2 * K::szel;
+  // Whether korokRovidek gives the lengths too: those of lap i at hosszak[4i]
+  // (its number's) and hosszak[4i + 2] (its time's).
+  static constexpr bool hosszakat = !szetvalasztva;
+
   // Whether each of the egyszerreKorok<Hely> laps whose tokens' positions
   // lie at q (a lap's four: its number's start and end, its time's start
   // and end) has a number of at most `szam` bytes and a time of at most
-  // `ido`: every length at once, one test for all.
+  // `ido`: every length at once, one test for all. Where hosszakat, the
+  // lengths go to the 4 * egyszerreKorok<Hely> positions at `hosszak` too.
   template <std::size_t szam, std::size_t ido, class Hely>
-  static bool korokRovidek(const Hely *q) noexcept requires(egyszerreKorok<Hely> > 1) {
+  static bool korokRovidek(const Hely *q, Hely *hosszak) noexcept
+      requires(egyszerreKorok<Hely> > 1) {
     using H [[gnu::vector_size(K::szel)]] = Hely;
     constexpr std::size_t savok = K::szel / sizeof(Hely);
     constexpr std::size_t vektorok = K::kepes.hosszBajtok / K::szel;
     V tul = K::ismet(0);
-    if constexpr (K::kepes.szetvalaszt && vektorok == 2) {
+    if constexpr (szetvalasztva) {
       // The ends less the starts: the lengths, a number's and a time's by
       // turns.
       Hely korlatok[savok];
@@ -274,7 +283,9 @@ template <class K> struct AltalanosLepesek {
 #else
         const H kovetkezo = __builtin_bit_cast(H, w >> (8 * sizeof(Hely)));
 #endif
-        tul = K::vagy(tul, __builtin_bit_cast(V, kovetkezo - p > korlat));
+        const H h = kovetkezo - p;
+        __builtin_memcpy(hosszak + i * savok, &h, K::szel);
+        tul = K::vagy(tul, __builtin_bit_cast(V, h > korlat));
       }
     }
     return !K::barmely(tul);
