@@ -131,18 +131,23 @@ template <class L = Alap>
   }
 }
 
-// Whether the steps L, or else the processor's baseline form, build a
-// whole lap at once (korTolt).
-template <class L> inline constexpr bool korEgeszben = L::korMaszkolva || Alap::korMaszkolva;
+// The steps that build the laps of the steps L: L's, else those L names,
+// else the baseline form's.
+template <class L>
+using KorEpito = std::conditional_t<
+    L::korMaszkolva, L,
+    std::conditional_t<std::is_void_v<typename L::KorEpito>, Alap, typename L::KorEpito>>;
+
+// Whether those build a whole lap at once (korTolt).
+template <class L> inline constexpr bool korEgeszben = KorEpito<L>::korMaszkolva;
 
 // The lap of number `szam` and inline time of n <= idoBelso bytes at s in
-// one store at k, by the steps L or else the baseline form's, where 16 bytes
-// from elrendezes::idoHely before s may be read.
+// one store at k, by the steps KorEpito<L>, where 16 bytes from
+// elrendezes::idoHely before s may be read.
 template <class L>
 [[gnu::always_inline]] inline void korTolt(unsigned char *k, std::int32_t szam, const char *s,
                                            std::size_t n) noexcept {
-  using Epito = std::conditional_t<L::korMaszkolva, L, Alap>;
-  Epito::korTolt(k, static_cast<std::uint32_t>(szam), s, n);
+  KorEpito<L>::korTolt(k, static_cast<std::uint32_t>(szam), s, n);
 }
 
 } // namespace korbajtok

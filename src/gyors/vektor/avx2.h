@@ -38,6 +38,9 @@ struct Szokincs : Elemenkent<V>, sse42::MaszkBajtok {
   static V tolt(const void *p) noexcept {
     return {_mm256_loadu_si256(static_cast<const __m256i *>(p))};
   }
+  // Its laps built by SSE4.2's steps: one 16-byte load, and the number put
+  // in by one insert.
+  using KorEpito = Sse42::Lepesek;
   static void tarol(void *p, V v) noexcept { _mm256_storeu_si256(static_cast<__m256i *>(p), v.v); }
   // The 16-byte table in both halves: the shuffle looks up within each.
   static V tabla(const tablak::Uresek &t) noexcept {

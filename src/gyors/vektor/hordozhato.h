@@ -252,6 +252,7 @@ template <class V> struct HordozhatoForma {
   static constexpr bool idoMaszkolva = V::idoMaszkolva;
   // No whole-lap load: the lap is built as its number and its time.
   static constexpr bool korMaszkolva = false;
+  using KorEpito = void;
   static void idoTolt(unsigned char *t, const char *s, std::size_t n) noexcept {
     // On 64-bit processors the table's address goes through an empty asm:
     // the compiler then keeps it in a register across the lap loop, where

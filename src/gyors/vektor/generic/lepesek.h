@@ -92,6 +92,16 @@ template <class K> struct AltalanosLepesek {
   static constexpr bool idoMaszkolva = K::kepes.ir12;
   // Whether korTolt builds a whole lap.
   static constexpr bool korMaszkolva = K::kepes.ir12;
+  // Where it does not, the steps that do, of a narrower form every
+  // processor that runs this one runs, as the kernel names them
+  // (`KorEpito`); void where it names none.
+  using KorEpito = typename decltype([] {
+    if constexpr (requires { typename K::KorEpito; }) {
+      return std::type_identity<typename K::KorEpito>{};
+    } else {
+      return std::type_identity<void>{};
+    }
+  }())::type;
   // Whether ordinary lines are split with 16-bit positions.
   static constexpr bool helyek16 = K::kepes.helyek16;
 
