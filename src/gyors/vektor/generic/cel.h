@@ -42,8 +42,11 @@ struct Kepessegek {
   // lap loop's loads of them cost.
   bool helyek16 = false;
   // A choice too: the lap loop checks the lengths of the laps of this many
-  // bytes of positions at once, 16 or 32 (0: a lap at a time).
+  // bytes of positions at once, 16 or 32 (0: a lap at a time), and takes
+  // the times' lengths from that check where `hosszakKi`, else from the
+  // positions again (where taking a lane out costs more).
   unsigned char hosszBajtok = 32;
+  bool hosszakKi = true;
 };
 
 } // namespace vektor

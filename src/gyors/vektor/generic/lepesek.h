@@ -242,7 +242,7 @@ template <class K> struct AltalanosLepesek {
   static constexpr bool szetvalasztva = K::kepes.szetvalaszt && K::kepes.hosszBajtok == 2 * K::szel;
   // Whether korokRovidek gives the lengths too: those of lap i at hosszak[4i]
   // (its number's) and hosszak[4i + 2] (its time's).
-  static constexpr bool hosszakat = !szetvalasztva;
+  static constexpr bool hosszakat = K::kepes.hosszakKi && !szetvalasztva;
 
   // Whether each of the egyszerreKorok<Hely> laps whose tokens' positions
   // lie at q (a lap's four: its number's start and end, its time's start
