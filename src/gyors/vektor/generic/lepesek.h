@@ -306,8 +306,9 @@ template <class K> struct AltalanosLepesek {
   static constexpr bool masolVektorral = K::kepes.tarol;
 
   // Copies n laps of 16 bytes from `forras` to `cel`, places apart: 256
-  // bytes a round, then a vector at a time; the last 16 bytes of a list
-  // that leaves half a vector, by an overlapping vector or else 16 wide.
+  // bytes a round, then 128 at once, then a vector at a time; the last 16
+  // bytes of a list that leaves half a vector, by an overlapping vector or
+  // else 16 wide.
   static void masol(unsigned char *cel, const unsigned char *forras, std::size_t n) noexcept
       requires(K::kepes.tarol) {
     constexpr std::size_t kor = 256 / K::szel;
@@ -319,6 +320,14 @@ template <class K> struct AltalanosLepesek {
         (K::tarol(cel + i + J * K::szel, v[J]), ...);
       }
       (std::make_index_sequence<kor>{});
+    }
+    if (i + 128 <= bajtok) {
+      [&]<std::size_t... J>(std::index_sequence<J...>) __attribute__((always_inline)) {
+        const V v[128 / K::szel] = {K::tolt(forras + i + J * K::szel)...};
+        (K::tarol(cel + i + J * K::szel, v[J]), ...);
+      }
+      (std::make_index_sequence<128 / K::szel>{});
+      i += 128;
     }
     for (; i + K::szel <= bajtok; i += K::szel) {
       K::tarol(cel + i, K::tolt(forras + i));
