@@ -190,12 +190,13 @@ TEST(KorLista, HozzafuzLegfeljebbKeepsWhatTheBuilderBuiltWithinTheLimit) {
 namespace {
 
 // Every form this processor runs copies lap lists of every length a copy
-// loop treats apart (none, part of a vector, whole rounds and what is left
-// after them) byte for byte, between places at each 8-byte alignment of a
-// vector, and writes nothing past the list.
+// treats apart (none, part of a vector, vectors, one or two blocks and
+// blocks overlapping at the end, past a list's own room) byte for byte,
+// between places at each 8-byte alignment of a vector, and writes nothing
+// past the list.
 TEST(KorokMasol, CopiesEveryLengthInEveryForm) {
-  constexpr std::size_t tobb = 64; // bytes on either side, left as they were
-  constexpr std::size_t legtobb = 40;
+  constexpr std::size_t tobb = 64;    // bytes on either side, left as they were
+  constexpr std::size_t legtobb = 90; // past a list's own room of 80 laps
   for (const vektor::Forma forma : futoFormak()) {
     for (std::size_t n = 0; n <= legtobb; ++n) {
       for (const std::size_t eltolas : {0U, 8U, 16U, 24U}) {

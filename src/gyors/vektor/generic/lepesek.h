@@ -305,39 +305,41 @@ template <class K> struct AltalanosLepesek {
   // processor's own copy does.
   static constexpr bool masolVektorral = K::kepes.tarol;
 
-  // Copies n laps of 16 bytes from `forras` to `cel`, places apart: 256
-  // bytes a round, then 128 at once, then a vector at a time; the last 16
-  // bytes of a list that leaves half a vector, by an overlapping vector or
-  // else 16 wide.
+  // Copies n laps of 16 bytes from `forras` to `cel`, places apart: blocks
+  // of 256 bytes, or of as many vectors as the processor has registers
+  // where that is less (8 on 32-bit x86, 16 on x86-64), the last block
+  // ending at the list's end (overlapping the one before it: the same bytes
+  // stored twice, where a loop would take the rest a vector at a time); a
+  // shorter list as two blocks of half that the same way, or vectors and a
+  // last one ending at its end, or 16 bytes.
   static void masol(unsigned char *cel, const unsigned char *forras, std::size_t n) noexcept
       requires(K::kepes.tarol) {
-    constexpr std::size_t kor = 256 / K::szel;
+    constexpr std::size_t regiszterek = sizeof(void *) == 8 ? 16 : 8;
+    constexpr std::size_t nagy = regiszterek * K::szel < 256 ? regiszterek * K::szel : 256;
+    constexpr std::size_t kozepes = nagy / 2;
     const std::size_t bajtok = n * elrendezes::korMeret;
-    std::size_t i = 0;
-    for (; i + 256 <= bajtok; i += 256) {
+    const auto blokk = [&]<std::size_t B>(std::size_t i) __attribute__((always_inline)) {
       [&]<std::size_t... J>(std::index_sequence<J...>) __attribute__((always_inline)) {
-        const V v[kor] = {K::tolt(forras + i + J * K::szel)...};
+        const V v[B / K::szel] = {K::tolt(forras + i + J * K::szel)...};
         (K::tarol(cel + i + J * K::szel, v[J]), ...);
       }
-      (std::make_index_sequence<kor>{});
-    }
-    if (i + 128 <= bajtok) {
-      [&]<std::size_t... J>(std::index_sequence<J...>) __attribute__((always_inline)) {
-        const V v[128 / K::szel] = {K::tolt(forras + i + J * K::szel)...};
-        (K::tarol(cel + i + J * K::szel, v[J]), ...);
+      (std::make_index_sequence<B / K::szel>{});
+    };
+    if (bajtok >= nagy) {
+      for (std::size_t i = 0; i + nagy < bajtok; i += nagy) {
+        blokk.template operator()<nagy>(i);
       }
-      (std::make_index_sequence<128 / K::szel>{});
-      i += 128;
-    }
-    for (; i + K::szel <= bajtok; i += K::szel) {
-      K::tarol(cel + i, K::tolt(forras + i));
-    }
-    if (i != bajtok) {
-      if (bajtok >= K::szel) {
-        K::tarol(cel + bajtok - K::szel, K::tolt(forras + bajtok - K::szel));
-      } else {
-        __builtin_memcpy(cel + i, forras + i, elrendezes::korMeret);
+      blokk.template operator()<nagy>(bajtok - nagy);
+    } else if (bajtok >= kozepes) {
+      blokk.template operator()<kozepes>(0);
+      blokk.template operator()<kozepes>(bajtok - kozepes);
+    } else if (bajtok >= K::szel) {
+      for (std::size_t i = 0; i + K::szel < bajtok; i += K::szel) {
+        K::tarol(cel + i, K::tolt(forras + i));
       }
+      K::tarol(cel + bajtok - K::szel, K::tolt(forras + bajtok - K::szel));
+    } else if (bajtok != 0) {
+      __builtin_memcpy(cel, forras, elrendezes::korMeret);
     }
   }
 
