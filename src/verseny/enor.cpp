@@ -60,6 +60,9 @@ inline std::int32_t egeszErtek(std::string_view s) {
   return egeszErtekAltalanos(s);
 }
 
+// The length of the longest lap number egyszeruKorszam reads.
+constexpr std::size_t egyszeruSzamHossz = 2;
+
 // The value of a lap number of one or two digits (nearly every lap), from
 // its first two bytes `elso2` as they lie in memory; `nincs` for any other
 // token of up to two bytes. After one digit the second byte is the
@@ -87,7 +90,7 @@ inline std::uint8_t egyszeruKorszam(std::uint16_t elso2) {
 }
 
 // The N laps whose tokens' positions lie at q in the line at sorEleje,
-// each with a number of at most two bytes and a time of at most
+// each with a number of at most egyszeruSzamHossz bytes and a time of at most
 // IdoSzoveg::belso, built at cel when every number is one of one or two
 // digits; false, building none, when one is not. Where the steps L give
 // them, the tokens' lengths lie at hosszak as korokRovidek puts them.
@@ -141,7 +144,8 @@ template <class L, class Hely>
           for (Korido *const csoportokVege = cel + korok / egyszerre * egyszerre;
                cel != csoportokVege; cel += egyszerre, q += 4 * egyszerre) {
             Hely hosszak[4 * egyszerre]; // the lengths, where the step gives them
-            if (!L::template korokRovidek<2, IdoSzoveg::belso>(q, hosszak)) [[unlikely]] {
+            if (!L::template korokRovidek<egyszeruSzamHossz, IdoSzoveg::belso>(q, hosszak))
+                [[unlikely]] {
               break;
             }
             if (!korokEgyszerre<L, egyszerre>(cel, q, hosszak, sorEleje)) [[unlikely]] {
@@ -151,7 +155,7 @@ template <class L, class Hely>
         }
         for (; cel != vege; ++cel, q += 4) {
           const std::size_t szamHossz = std::size_t{q[1]} - q[0];
-          if (szamHossz > 2) [[unlikely]] {
+          if (szamHossz > egyszeruSzamHossz) [[unlikely]] {
             break;
           }
           const auto elso2 = korbajtok::elsoKet(sorEleje + q[0]);

@@ -255,16 +255,21 @@ template <class K> struct AltalanosLepesek {
     using H [[gnu::vector_size(K::szel)]] = Hely;
     constexpr std::size_t savok = K::szel / sizeof(Hely);
     constexpr std::size_t vektorok = K::kepes.hosszBajtok / K::szel;
+    // The limits, lane i's korlatja(i).
+    const auto korlatok = [](auto korlatja) __attribute__((always_inline)) {
+      Hely t[savok];
+      for (std::size_t i = 0; i < savok; ++i) {
+        t[i] = static_cast<Hely>(korlatja(i));
+      }
+      H h;
+      __builtin_memcpy(&h, t, K::szel);
+      return h;
+    };
     V tul = K::ismet(0);
     if constexpr (szetvalasztva) {
       // The ends less the starts: the lengths, a number's and a time's by
       // turns.
-      Hely korlatok[savok];
-      for (std::size_t i = 0; i < savok; ++i) {
-        korlatok[i] = static_cast<Hely>(i % 2 == 0 ? szam : ido);
-      }
-      H korlat;
-      __builtin_memcpy(&korlat, korlatok, K::szel);
+      const H korlat = korlatok([](std::size_t i) { return i % 2 == 0 ? szam : ido; });
       V paros;
       V paratlan;
       K::template szetvalaszt<Hely>(q, paros, paratlan);
@@ -276,14 +281,9 @@ template <class K> struct AltalanosLepesek {
       // compare against the largest value, which nothing exceeds.
       using W [[gnu::vector_size(K::szel)]] =
           std::conditional_t<sizeof(Hely) == 2, std::uint32_t, std::uint64_t>;
-      Hely korlatok[savok];
-      for (std::size_t i = 0; i < savok; ++i) {
-        korlatok[i] = i % 4 == 0   ? Hely{szam}
-                      : i % 4 == 2 ? Hely{ido}
-                                   : static_cast<Hely>(~Hely{0});
-      }
-      H korlat;
-      __builtin_memcpy(&korlat, korlatok, K::szel);
+      const H korlat = korlatok([](std::size_t i) {
+        return i % 4 == 0 ? szam : i % 4 == 2 ? ido : ~std::size_t{0};
+      });
       for (std::size_t i = 0; i < vektorok; ++i) {
         H p;
         __builtin_memcpy(&p, q + i * savok, K::szel);
