@@ -257,8 +257,8 @@ template <class K> struct AltalanosLepesek {
     constexpr std::size_t vektorok = K::kepes.hosszBajtok / K::szel;
     // The limits, lane i's korlatja(i).
     const auto korlatok = [](auto korlatja) __attribute__((always_inline)) {
-      Hely t[savok];
-      for (std::size_t i = 0; i < savok; ++i) {
+      Hely t[K::szel / sizeof(Hely)];
+      for (std::size_t i = 0; i < K::szel / sizeof(Hely); ++i) {
         t[i] = static_cast<Hely>(korlatja(i));
       }
       H h;
