@@ -8,6 +8,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Printable form of a record, with bytes outside ASCII as escapes.
@@ -231,6 +232,20 @@ TEST(EnorCurrent, ReturnsEqualIndependentCopies) {
   EXPECT_EQ(t.Current(), rekord("C", "D", {{3, "z"}}));
 }
 
+// Both ways of reading the blocks, the read-ahead checked to be the one
+// that runs where it can.
+struct OlvasasEset {
+  SzovegFajl::Olvasas olvasas;
+  const char *nev;
+};
+const OlvasasEset olvasasok[] = {{SzovegFajl::Olvasas::elore, "read ahead"},
+                                 {SzovegFajl::Olvasas::sorban, "read in turn"}};
+
+void olvasasaJo(const SzovegFajl &f, const OlvasasEset &o) {
+  const bool eloreLehet = std::thread::hardware_concurrency() > 1;
+  EXPECT_EQ(f.elolvas(), o.olvasas == SzovegFajl::Olvasas::elore && eloreLehet);
+}
+
 // Lines from within a block and lines assembled across blocks alike are
 // followed by bytes that may be read; a sanitizer build checks each read.
 TEST(SzovegFajl, HandsOutLinesFollowedByReadableBytes) {
@@ -241,39 +256,74 @@ TEST(SzovegFajl, HandsOutLinesFollowedByReadableBytes) {
     tartalom += sor + "\n";
   }
   const Versenyfajl fajl(tartalom);
-  for (const std::size_t blokk : blokkMeretek) {
-    SCOPED_TRACE(blokk);
-    SzovegFajl f(fajl.ut, blokk, vektor::valasztott());
-    for (const std::string &vart : sorok) {
-      const std::string_view sor = f.sortOlvas();
-      const char *const vege = sor.data() + sor.size();
-      for (std::size_t i = 0; i < vektor::olvashato::sorUtan; ++i) {
-        volatile char utana = vege[i]; // any value will do
-        static_cast<void>(utana);
+  for (const OlvasasEset &o : olvasasok) {
+    for (const std::size_t blokk : blokkMeretek) {
+      SCOPED_TRACE(testing::Message() << o.nev << ", blocks of " << blokk);
+      SzovegFajl f(fajl.ut, blokk, vektor::valasztott(), o.olvasas);
+      olvasasaJo(f, o);
+      for (const std::string &vart : sorok) {
+        const std::string_view sor = f.sortOlvas();
+        const char *const vege = sor.data() + sor.size();
+        for (std::size_t i = 0; i < vektor::olvashato::sorUtan; ++i) {
+          volatile char utana = vege[i]; // any value will do
+          static_cast<void>(utana);
+        }
+        EXPECT_EQ(sor, vart == "\r" ? "" : vart);
+        f.sorKesz();
       }
-      EXPECT_EQ(sor, vart == "\r" ? "" : vart);
-      f.sorKesz();
+      EXPECT_TRUE(f.sortOlvas().empty());
+      EXPECT_TRUE(f.eof());
     }
   }
 }
 
 // After a short read the bytes past the data are zero, not what an earlier,
-// fuller block left there: the searches' loads past a line find the same
-// bytes however the file was read.
+// fuller read into the same block left there: the searches' loads past a
+// line find the same bytes however the file was read.
 TEST(SzovegFajl, ZeroesTheReadableBytesPastAShortRead) {
   const std::size_t blokk = 256;
-  // The first line fills the first block and goes on in the second, a
-  // short read that ends with the line "a".
-  const std::string elso(blokk + 44, 'x');
+  // The first line fills two blocks, so both of the read-ahead's, and goes
+  // on in a third, a short read into a block used before that ends with
+  // the line "a".
+  const std::string elso(2 * blokk + 44, 'x');
   const Versenyfajl fajl(elso + "\na\n");
-  SzovegFajl f(fajl.ut, blokk, vektor::valasztott());
-  EXPECT_EQ(f.sortOlvas(), elso);
-  f.sorKesz();
-  const std::string_view sor = f.sortOlvas();
-  ASSERT_EQ(sor, "a");
-  const char *const vege = sor.data() + sor.size() + 1; // past its line feed
-  for (std::size_t i = 0; i < vektor::olvashato::sorUtan; ++i) {
-    ASSERT_EQ(vege[i], '\0') << "byte " << i << " past the data";
+  for (const OlvasasEset &o : olvasasok) {
+    SCOPED_TRACE(o.nev);
+    SzovegFajl f(fajl.ut, blokk, vektor::valasztott(), o.olvasas);
+    olvasasaJo(f, o);
+    EXPECT_EQ(f.sortOlvas(), elso);
+    f.sorKesz();
+    const std::string_view sor = f.sortOlvas();
+    ASSERT_EQ(sor, "a");
+    const char *const vege = sor.data() + sor.size() + 1; // past its line feed
+    for (std::size_t i = 0; i < vektor::olvashato::sorUtan; ++i) {
+      ASSERT_EQ(vege[i], '\0') << "byte " << i << " past the data";
+    }
+  }
+}
+
+// A reader that stops long before the end of a file (a 0x1A, a caller done
+// with it, or one that reads nothing) ends while the read-ahead is blocks
+// ahead of it, whichever read it is in or waiting for.
+TEST(SzovegFajl, StopsWhileTheReadAheadIsAhead) {
+  std::string tartalom = "Ada Zeta 1 1:31.2\n\x1A";
+  for (int i = 0; i < 20000; ++i) {
+    tartalom += "Bo Kappa 1 1:30.0 2 1:29.9\n";
+  }
+  const Versenyfajl fajl(tartalom);
+  for (const std::size_t blokk : {std::size_t{1}, std::size_t{7}, std::size_t{4096}}) {
+    for (const std::size_t sorok : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "blocks of " << blokk << ", " << sorok << " lines read");
+      SzovegFajl f(fajl.ut, blokk, vektor::valasztott(), olvasasok[0].olvasas);
+      olvasasaJo(f, olvasasok[0]);
+      if (sorok >= 1) {
+        EXPECT_EQ(f.sortOlvas(), "Ada Zeta 1 1:31.2");
+      }
+      if (sorok >= 2) {
+        EXPECT_TRUE(f.sortOlvas().empty()); // the 0x1A ended the input
+        EXPECT_TRUE(f.eof());
+      }
+    }
   }
 }
 

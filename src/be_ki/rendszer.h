@@ -15,6 +15,9 @@ namespace rendszer {
 // be opened or is a directory.
 int megnyit(const std::string &nev) noexcept;
 
+// True when `fd` is a regular file (not a pipe, a terminal or a device).
+bool rendesFajl(int fd) noexcept;
+
 // Reads up to `n` bytes into `cel`: the count read, 0 at the end of the
 // input, -1 on a read error. An interrupted read is retried.
 std::ptrdiff_t olvas(int fd, char *cel, std::size_t n) noexcept;

@@ -22,6 +22,11 @@ int megnyit(const std::string &nev) noexcept {
   return fd;
 }
 
+bool rendesFajl(int fd) noexcept {
+  struct stat allapot {};
+  return ::fstat(fd, &allapot) == 0 && S_ISREG(allapot.st_mode);
+}
+
 std::ptrdiff_t olvas(int fd, char *cel, std::size_t n) noexcept {
   ssize_t olvasott = 0;
   do {

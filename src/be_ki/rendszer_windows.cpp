@@ -21,6 +21,11 @@ int megnyit(const std::string &nev) noexcept {
   return fd;
 }
 
+bool rendesFajl(int fd) noexcept {
+  struct _stat64 allapot {};
+  return ::_fstat64(fd, &allapot) == 0 && (allapot.st_mode & _S_IFMT) == _S_IFREG;
+}
+
 std::ptrdiff_t olvas(int fd, char *cel, std::size_t n) noexcept {
   const auto kert = static_cast<unsigned int>(n < INT_MAX ? n : INT_MAX);
   return ::_read(fd, cel, kert);

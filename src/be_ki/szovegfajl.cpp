@@ -5,6 +5,9 @@
 
 #include <cstring>
 #include <new>
+#include <system_error>
+#include <thread>
+#include <tuple>
 
 namespace {
 
@@ -22,20 +25,39 @@ std::string_view crNelkul(std::string_view sor) {
 
 void SzovegFajl::Felszabadito::operator()(char *p) const { rendszer::blokkFelszabadit(p); }
 
-SzovegFajl::SzovegFajl(const std::string &nev, std::size_t blokkMeret, vektor::Forma forma)
-    : meret(blokkMeret == 0 ? 1 : blokkMeret), kereso(forma) {
+SzovegFajl::Blokk SzovegFajl::blokkotFoglal() const {
   // Page-aligned, so that the kernel copies into it at full speed, with room
   // past the block for the line-end search's whole-word reads.
   const std::size_t foglalt = (meret + vektor::olvashato::sorUtan + lap - 1) / lap * lap;
-  blokk.reset(rendszer::blokkFoglal(lap, foglalt));
-  if (!blokk) {
+  Blokk b(rendszer::blokkFoglal(lap, foglalt));
+  if (!b) {
     throw std::bad_alloc();
   }
-  std::memset(blokk.get() + meret, 0, foglalt - meret);
+  std::memset(b.get() + meret, 0, foglalt - meret);
+  return b;
+}
+
+SzovegFajl::SzovegFajl(const std::string &nev, std::size_t blokkMeret, vektor::Forma forma,
+                       Olvasas olvasas)
+    : meret(blokkMeret == 0 ? 1 : blokkMeret), kereso(forma), elsoBlokk(blokkotFoglal()),
+      blokk(elsoBlokk.get()) {
   fd = rendszer::megnyit(nev);
+  // Only a regular file is read ahead: a read there never waits for a
+  // writer, so the thread always ends when asked (a pipe's might wait for
+  // ever after the reader has stopped at a 0x1A).
+  if (olvasas == Olvasas::elore && fd >= 0 && rendszer::rendesFajl(fd) &&
+      std::thread::hardware_concurrency() > 1) {
+    masodikBlokk = blokkotFoglal();
+    try {
+      elore = std::make_unique<Elolvaso>(fd, elsoBlokk.get(), masodikBlokk.get(), meret);
+    } catch (const std::system_error &) {
+      masodikBlokk.reset(); // no thread: the blocks are read in turn
+    }
+  }
 }
 
 SzovegFajl::~SzovegFajl() {
+  elore.reset(); // its thread reads fd and the blocks
   if (fd >= 0) {
     rendszer::bezar(fd);
   }
@@ -45,7 +67,12 @@ bool SzovegFajl::blokkOlvas() {
   if (kimerult) {
     return false;
   }
-  const std::ptrdiff_t olvasott = rendszer::olvas(fd, blokk.get(), meret);
+  std::ptrdiff_t olvasott = 0;
+  if (elore) {
+    std::tie(blokk, olvasott) = elore->kovetkezo();
+  } else {
+    olvasott = rendszer::olvas(fd, blokk, meret);
+  }
   if (olvasott < 0) {
     kilepSor("Hiba a fajl olvasasa kozben", 2);
   }
@@ -55,7 +82,7 @@ bool SzovegFajl::blokkOlvas() {
     // After a short read the searches' whole-word loads go past the data:
     // they must find bytes with values there, not memory nothing has written
     // (past a full block the padding is zeroed once, above).
-    std::memset(blokk.get() + hossz, 0, vektor::olvashato::sorUtan);
+    std::memset(blokk + hossz, 0, vektor::olvashato::sorUtan);
   }
   if (hossz == 0) {
     kimerult = true;
@@ -65,7 +92,13 @@ bool SzovegFajl::blokkOlvas() {
 }
 
 bool SzovegFajl::sorvegIg(std::size_t tol, std::size_t &veg) {
-  veg = tol + kereso.elso(blokk.get() + tol, hossz - tol);
+  if (tol == hossz) {
+    // Nothing to search (before the first read, say): the search's whole
+    // words would read a block the read-ahead may be filling.
+    veg = hossz;
+    return false;
+  }
+  veg = tol + kereso.elso(blokk + tol, hossz - tol);
   if (veg == hossz) {
     return false;
   }
@@ -79,7 +112,7 @@ bool SzovegFajl::sorvegIg(std::size_t tol, std::size_t &veg) {
 }
 
 std::string_view SzovegFajl::sortOlvas() {
-  const char *eleje = blokk.get() + poz;
+  const char *eleje = blokk + poz;
   std::size_t veg = 0;
   if (sorvegIg(poz, veg)) {
     const std::string_view sor(eleje, veg - poz);
@@ -92,7 +125,7 @@ std::string_view SzovegFajl::sortOlvas() {
   bool sorvege = false;
   while (!sorvege && blokkOlvas()) {
     sorvege = sorvegIg(0, veg);
-    osszerakott.append(blokk.get(), veg);
+    osszerakott.append(blokk, veg);
     poz = sorvege ? veg + 1 : hossz;
   }
   // The bytes that may be read after the line, past its end.

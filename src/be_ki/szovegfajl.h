@@ -1,6 +1,7 @@
 #ifndef KORIDO_SZOVEGFAJL_H
 #define KORIDO_SZOVEGFAJL_H
 
+#include "be_ki/elolvaso.h"
 #include "gyors/sorvege.h"
 #include "gyors/vektor/olvashato.h"
 
@@ -22,15 +23,23 @@ public:
   // the cost of the parsing, small enough to stay in the cache.
   static constexpr std::size_t szokasosBlokk = std::size_t{1} << 18;
 
+  // How the blocks are read: one ahead on a thread of its own where the
+  // file is a regular one and the processor has a second core, or each when
+  // it is needed.
+  enum class Olvasas { elore, sorban };
+
   // Opens `nev` for reading; `blokk` bytes are read at a time (at least 1),
   // and line ends are searched in form `forma`.
-  SzovegFajl(const std::string &nev, std::size_t blokk, vektor::Forma forma);
+  SzovegFajl(const std::string &nev, std::size_t blokk, vektor::Forma forma,
+             Olvasas olvasas = Olvasas::elore);
   ~SzovegFajl();
   SzovegFajl(const SzovegFajl &) = delete;
   SzovegFajl &operator=(const SzovegFajl &) = delete;
 
   // True when the file was opened (and is not a directory).
   bool nyitva() const { return fd >= 0; }
+  // True when the blocks are read ahead.
+  bool elolvas() const { return elore != nullptr; }
 
   // Every line handed out is followed by at least olvashato::sorUtan bytes
   // that may be read: whole-word loads need no care at its end. Past the
@@ -66,16 +75,22 @@ private:
   struct Felszabadito {
     void operator()(char *p) const;
   };
+  using Blokk = std::unique_ptr<char[], Felszabadito>;
+  // A block of `meret` bytes and the readable bytes after it.
+  Blokk blokkotFoglal() const;
 
   int fd = -1;
   std::size_t meret;
   Sorvege kereso;
-  std::unique_ptr<char[], Felszabadito> blokk;
-  std::size_t poz = 0;     // first unread byte of the block
-  std::size_t hossz = 0;   // valid bytes in the block
-  bool kimerult = false;   // nothing more will come from the file
-  bool vege = false;       // the end-of-file indicator
-  std::string osszerakott; // a line that crosses a block boundary
+  Blokk elsoBlokk;
+  Blokk masodikBlokk;              // the read-ahead's other block
+  std::unique_ptr<Elolvaso> elore; // none: each block is read when it is needed
+  char *blokk = nullptr;           // the block in hand
+  std::size_t poz = 0;             // first unread byte of the block
+  std::size_t hossz = 0;           // valid bytes in the block
+  bool kimerult = false;           // nothing more will come from the file
+  bool vege = false;               // the end-of-file indicator
+  std::string osszerakott;         // a line that crosses a block boundary
 };
 
 #endif
