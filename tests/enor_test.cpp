@@ -312,7 +312,7 @@ TEST(SzovegFajl, StopsWhileTheReadAheadIsAhead) {
   }
   const Versenyfajl fajl(tartalom);
   for (const std::size_t blokk : {std::size_t{1}, std::size_t{7}, std::size_t{4096}}) {
-    for (const std::size_t sorok : {0, 1, 2}) {
+    for (const int sorok : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << "blocks of " << blokk << ", " << sorok << " lines read");
       SzovegFajl f(fajl.ut, blokk, vektor::valasztott(), olvasasok[0].olvasas);
       olvasasaJo(f, olvasasok[0]);
