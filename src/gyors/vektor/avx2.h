@@ -29,7 +29,12 @@ struct V {
 // The vocabulary.
 struct Szokincs : Elemenkent<V>, sse42::MaszkBajtok {
   static constexpr Kepessegek kepes{
-      .tabla = true, .maszkBajtok = true, .savok = true, .tarol = true, .helyek16 = true};
+      .tabla = true,
+      .maszkBajtok = true,
+      .savok = true,
+      .tarol = true,
+      .felett = true,
+      .helyek16 = true};
   using V = avx2::V;
   static constexpr std::size_t szel = 32;
   // A step with no line end costs one test of all four compares.
@@ -49,6 +54,15 @@ struct Szokincs : Elemenkent<V>, sse42::MaszkBajtok {
   static V also4Kereses(V t, V v) noexcept { return {_mm256_shuffle_epi8(t.v, v.v)}; }
   static std::uint64_t maszk(V a, V b) noexcept { return bitek(a) | bitek(b) << 32U; }
   static bool barmely(V v) noexcept { return _mm256_testz_si256(v.v, v.v) == 0; }
+  // As SSE4.2's, on 32 bytes.
+  template <class Hely> static V felett(V a, V b) noexcept {
+    static_assert(sizeof(Hely) == 2 || sizeof(Hely) == 4);
+    if constexpr (sizeof(Hely) == 2) {
+      return {_mm256_subs_epu16(a.v, b.v)};
+    } else {
+      return {_mm256_sub_epi32(a.v, _mm256_min_epu32(a.v, b.v))};
+    }
+  }
 
   // The offsets widened as they are loaded, eight or four a store.
   template <class Hely>

@@ -84,6 +84,7 @@ template <class K> struct AltalanosLepesek {
     K::template szetvalaszt<std::uint32_t>(q, v, v);
   });
   static_assert(K::kepes.tarol == requires(V v, unsigned char *p) { K::tarol(p, v); });
+  static_assert(K::kepes.felett == requires(V v) { K::template felett<std::uint16_t>(v, v); });
   static_assert(K::kepes.hosszBajtok == 0 || K::kepes.hosszBajtok == 16 ||
                 K::kepes.hosszBajtok == 32);
 
@@ -273,8 +274,7 @@ template <class K> struct AltalanosLepesek {
       V paros;
       V paratlan;
       K::template szetvalaszt<Hely>(q, paros, paratlan);
-      tul = __builtin_bit_cast(V, __builtin_bit_cast(H, paratlan) - __builtin_bit_cast(H, paros) >
-                                      korlat);
+      tul = felette<Hely>(__builtin_bit_cast(H, paratlan) - __builtin_bit_cast(H, paros), korlat);
     } else {
       // Each pair's next position moved onto it by a shift of the lanes
       // twice as wide: the even lanes hold the lengths, the odd ones
@@ -295,7 +295,7 @@ template <class K> struct AltalanosLepesek {
 #endif
         const H h = kovetkezo - p;
         __builtin_memcpy(hosszak + i * savok, &h, K::szel);
-        tul = K::vagy(tul, __builtin_bit_cast(V, h > korlat));
+        tul = K::vagy(tul, felette<Hely>(h, korlat));
       }
     }
     return !K::barmely(tul);
@@ -355,6 +355,16 @@ template <class K> struct AltalanosLepesek {
   }
 
 private:
+  // Non-zero in the lanes of a above those of b, zero in the others: all
+  // that barmely asks.
+  template <class Hely, class H> [[gnu::always_inline]] static V felette(H a, H b) noexcept {
+    if constexpr (K::kepes.felett) {
+      return K::template felett<Hely>(__builtin_bit_cast(V, a), __builtin_bit_cast(V, b));
+    } else {
+      return __builtin_bit_cast(V, a > b);
+    }
+  }
+
   // The positions of the bits of byte `b`, byte s of a mask, to o + d;
   // their count.
   // (Indices as wide as a pointer: a constant row then folds into the
