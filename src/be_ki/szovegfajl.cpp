@@ -13,14 +13,6 @@ namespace {
 
 constexpr std::size_t lap = 4096;
 
-// The line without the carriage return that stood before its line feed.
-std::string_view crNelkul(std::string_view sor) {
-  if (!sor.empty() && sor.back() == '\r') {
-    sor.remove_suffix(1);
-  }
-  return sor;
-}
-
 } // namespace
 
 void SzovegFajl::Felszabadito::operator()(char *p) const { rendszer::blokkFelszabadit(p); }
@@ -111,15 +103,13 @@ bool SzovegFajl::sorvegIg(std::size_t tol, std::size_t &veg) {
   return false;
 }
 
-std::string_view SzovegFajl::sortOlvas() {
+std::string_view SzovegFajl::sortOlvasTovabb() {
   const char *eleje = blokk + poz;
   std::size_t veg = 0;
-  if (sorvegIg(poz, veg)) {
-    const std::string_view sor(eleje, veg - poz);
-    poz = veg + 1;
-    return crNelkul(sor);
-  }
-  // The line goes on in the next block (or ends with the input).
+  // No line feed ends the line in this block: the line goes on in the next
+  // one, or ends with the input (at a 0x1A, which this search finds again
+  // and makes the end of the block).
+  sorvegIg(poz, veg);
   osszerakott.assign(eleje, hossz - poz);
   poz = hossz;
   bool sorvege = false;

@@ -48,7 +48,18 @@ public:
   // Reads the next line and returns it without its line feed; the view
   // stays valid until the next call. At the end of the input it is empty.
   // A failed read of the file ends the process with status 2.
-  std::string_view sortOlvas();
+  std::string_view sortOlvas() {
+    // Nearly every line ends in the block in hand, at a line feed.
+    if (poz != hossz) {
+      const std::size_t veg = poz + kereso.elso(blokk + poz, hossz - poz);
+      if (veg != hossz && blokk[veg] == '\n') {
+        const std::string_view sor(blokk + poz, veg - poz);
+        poz = veg + 1;
+        return crNelkul(sor);
+      }
+    }
+    return sortOlvasTovabb();
+  }
 
   // The caller is done with the line last handed out: an unusually long
   // assembled line gives its memory back instead of holding it to the end.
@@ -65,6 +76,15 @@ private:
   // Assembled lines up to this size keep their buffer for the next one.
   static constexpr std::size_t megtartott = std::size_t{1} << 20;
 
+  // The line without the carriage return that stood before its line feed.
+  static std::string_view crNelkul(std::string_view sor) {
+    if (!sor.empty() && sor.back() == '\r') {
+      sor.remove_suffix(1);
+    }
+    return sor;
+  }
+  // sortOlvas where the line does not end in the block at a line feed.
+  std::string_view sortOlvasTovabb();
   // Refills the block; false when the input has ended.
   bool blokkOlvas();
   // True when a line feed ends the line from `tol`, at `veg`; false when the
