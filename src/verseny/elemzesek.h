@@ -5,6 +5,7 @@
 #include "verseny/korlista.h"
 
 #include <cstddef>
+#include <cstdint>
 
 // The two analyses of one driver's laps, as the report makes them. Each
 // takes a list of its own, by value; both need at least one lap.
@@ -13,6 +14,19 @@
 inline bool gyorsulo_e(KorLista s) { // NOLINT(performance-unnecessary-value-param)
   if (s.empty()) {
     return false;
+  }
+  if (s.helyben()) {
+    // Every time inline: the first words decide nearly every step, each
+    // word loaded once; equal ones ask the full order.
+    std::uint64_t elozo = s[0].ido.elsoSzoHelyben();
+    for (std::size_t i = 1; i < s.size(); ++i) {
+      const std::uint64_t w = s[i].ido.elsoSzoHelyben();
+      if (w > elozo || (w == elozo && !(s[i - 1].ido > s[i].ido))) {
+        return false;
+      }
+      elozo = w;
+    }
+    return true;
   }
   bool l = true;
   std::size_t i = 1;
