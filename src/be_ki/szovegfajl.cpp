@@ -3,6 +3,8 @@
 #include "be_ki/kimenet.h"
 #include "be_ki/rendszer.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <system_error>
@@ -25,7 +27,10 @@ SzovegFajl::Blokk SzovegFajl::blokkotFoglal() const {
   if (!b) {
     throw std::bad_alloc();
   }
-  std::memset(b.get() + meret, 0, foglalt - meret);
+  // Past the block, the bytes the searches may read after it and the rest of
+  // the aligned word that holds the last of them have values: zero.
+  const std::size_t olvashato = vektor::olvashato::sorUtan + sizeof(std::uint64_t);
+  std::memset(b.get() + meret, 0, std::min(foglalt - meret, olvashato));
   return b;
 }
 
