@@ -36,10 +36,11 @@ private:
     static_assert(sizeof(Kor) == vektor::elrendezes::korMeret &&
                   offsetof(Kor, ido) == vektor::elrendezes::idoHely);
     const auto *const bajtok = reinterpret_cast<const unsigned char *>(b);
-    if (const std::ptrdiff_t i = L::leggyorsabb(bajtok, static_cast<std::size_t>(e - b)); i >= 0) {
+    const std::ptrdiff_t i = L::leggyorsabb(bajtok, static_cast<std::size_t>(e - b));
+    if (i >= 0) {
       return b + i;
     }
-    return hordozhato(b, e);
+    return hordozhato(b + (-1 - i), e); // the laps the step left open
   }
 
   // The first words of the times decide almost every comparison, so the loop

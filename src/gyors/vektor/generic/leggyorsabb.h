@@ -7,8 +7,9 @@
 // them, by keys: the first seven bytes of each time in text order. A time's
 // key is never above that of a smaller time, so when just one lap has the
 // smallest key of all, its index is the answer; otherwise (fewer than four
-// laps, or two laps whose times start alike: rare) -1, and the plain search
-// decides.
+// laps, or two laps whose times start alike: rare) the plain search decides,
+// from the first lap of the smallest key on (-1 - its index; -1 from the
+// first lap).
 
 // Four lanes as GCC's vector type: its element-wise selects build fewer
 // instructions than a blend of the kernel's.
@@ -53,7 +54,14 @@ template <class K> struct LeggyorsabbSavokkal {
     const unsigned savok = K::savMaszk(legkisebb);
     const unsigned ismetelt = K::savMaszk(vagyEs(legkisebb, s.ismet));
     if (__builtin_popcount(savok) != 1 || ismetelt != 0) {
-      return -1;
+      // Every lap before the first of the smallest key has a larger key, so
+      // a larger time.
+      std::int64_t elso = std::numeric_limits<std::int64_t>::max();
+      for (unsigned v = savok; v != 0; v &= v - 1) {
+        const std::int64_t hol = K::sav(s.hol, __builtin_ctz(v));
+        elso = hol < elso ? hol : elso;
+      }
+      return -1 - elso;
     }
     return K::sav(s.hol, __builtin_ctz(savok));
   }

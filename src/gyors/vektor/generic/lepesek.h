@@ -344,8 +344,9 @@ template <class K> struct AltalanosLepesek {
   }
 
   // The fastest-lap step over n laps at b, where K has four 64-bit lanes
-  // (see leggyorsabb.h): the index of the first fastest lap, or -1 when the
-  // plain search must decide (always, without lanes).
+  // (see leggyorsabb.h): the index of the first fastest lap, or -1 - k when
+  // the plain search must decide among laps k.. (every earlier one slower;
+  // always -1, without lanes).
   static std::ptrdiff_t leggyorsabb(const unsigned char *b, std::size_t n) noexcept {
     if constexpr (K::kepes.savok) {
       return LeggyorsabbSavokkal<K>::negyenkent(b, n);
