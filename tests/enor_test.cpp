@@ -1,3 +1,4 @@
+#include "be_ki/rendszer.h"
 #include "formak.h"
 #include "referencia.h"
 #include "verseny/enor.h"
@@ -242,7 +243,7 @@ const OlvasasEset olvasasok[] = {{SzovegFajl::Olvasas::elore, "read ahead"},
                                  {SzovegFajl::Olvasas::sorban, "read in turn"}};
 
 void olvasasaJo(const SzovegFajl &f, const OlvasasEset &o) {
-  const bool eloreLehet = std::thread::hardware_concurrency() > 1;
+  const bool eloreLehet = rendszer::elolvasasHasznal() && std::thread::hardware_concurrency() > 1;
   EXPECT_EQ(f.elolvas(), o.olvasas == SzovegFajl::Olvasas::elore && eloreLehet);
 }
 

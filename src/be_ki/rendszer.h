@@ -18,6 +18,11 @@ int megnyit(const std::string &nev) noexcept;
 // True when `fd` is a regular file (not a pipe, a terminal or a device).
 bool rendesFajl(int fd) noexcept;
 
+// True where reading a file one block ahead on a thread of its own pays:
+// where handing a block from thread to thread costs little beside reading
+// it (not on Windows: see PERFORMANCE.md).
+bool elolvasasHasznal() noexcept;
+
 // Reads up to `n` bytes into `cel`: the count read, 0 at the end of the
 // input, -1 on a read error. An interrupted read is retried.
 std::ptrdiff_t olvas(int fd, char *cel, std::size_t n) noexcept;

@@ -27,6 +27,8 @@ bool rendesFajl(int fd) noexcept {
   return ::fstat(fd, &allapot) == 0 && S_ISREG(allapot.st_mode);
 }
 
+bool elolvasasHasznal() noexcept { return true; }
+
 std::ptrdiff_t olvas(int fd, char *cel, std::size_t n) noexcept {
   ssize_t olvasott = 0;
   do {

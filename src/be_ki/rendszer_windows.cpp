@@ -26,6 +26,9 @@ bool rendesFajl(int fd) noexcept {
   return ::_fstat64(fd, &allapot) == 0 && (allapot.st_mode & _S_IFMT) == _S_IFREG;
 }
 
+// Each wait for the other thread costs more there than the read it hides.
+bool elolvasasHasznal() noexcept { return false; }
+
 std::ptrdiff_t olvas(int fd, char *cel, std::size_t n) noexcept {
   const auto kert = static_cast<unsigned int>(n < INT_MAX ? n : INT_MAX);
   return ::_read(fd, cel, kert);

@@ -42,8 +42,8 @@ SzovegFajl::SzovegFajl(const std::string &nev, std::size_t blokkMeret, vektor::F
   // Only a regular file is read ahead: a read there never waits for a
   // writer, so the thread always ends when asked (a pipe's might wait for
   // ever after the reader has stopped at a 0x1A).
-  if (olvasas == Olvasas::elore && fd >= 0 && rendszer::rendesFajl(fd) &&
-      std::thread::hardware_concurrency() > 1) {
+  if (olvasas == Olvasas::elore && fd >= 0 && rendszer::elolvasasHasznal() &&
+      rendszer::rendesFajl(fd) && std::thread::hardware_concurrency() > 1) {
     masodikBlokk = blokkotFoglal();
     try {
       elore = std::make_unique<Elolvaso>(fd, elsoBlokk.get(), masodikBlokk.get(), meret);
