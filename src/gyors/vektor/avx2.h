@@ -28,13 +28,12 @@ struct V {
 
 // The vocabulary.
 struct Szokincs : Elemenkent<V>, sse42::MaszkBajtok {
-  static constexpr Kepessegek kepes{
-      .tabla = true,
-      .maszkBajtok = true,
-      .savok = true,
-      .tarol = true,
-      .felett = true,
-      .helyek16 = true};
+  static constexpr Kepessegek kepes{.tabla = true,
+                                    .maszkBajtok = true,
+                                    .savok = true,
+                                    .tarol = true,
+                                    .felett = true,
+                                    .helyek16 = true};
   using V = avx2::V;
   static constexpr std::size_t szel = 32;
   // A step with no line end costs one test of all four compares.
