@@ -1,5 +1,6 @@
 #include "be_ki/szovegfajl.h"
 
+#include "be_ki/elolvaso.h"
 #include "be_ki/kimenet.h"
 #include "be_ki/rendszer.h"
 

@@ -1,7 +1,6 @@
 #ifndef KORIDO_SZOVEGFAJL_H
 #define KORIDO_SZOVEGFAJL_H
 
-#include "be_ki/elolvaso.h"
 #include "gyors/sorvege.h"
 #include "gyors/vektor/olvashato.h"
 
@@ -9,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+
+class Elolvaso; // the read-ahead (elolvaso.h)
 
 // A text file read line by line in text mode: a carriage return before a
 // line feed is dropped and the first byte 0x1A ends the input. Reads large
