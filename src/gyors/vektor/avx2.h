@@ -109,6 +109,10 @@ struct Szokincs : Elemenkent<V>, sse42::MaszkBajtok {
   static unsigned savMaszk(L m) noexcept {
     return static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(m.v)));
   }
+  // Lane 0 of a.
+  static std::int64_t savElso(L a) noexcept {
+    return _mm_cvtsi128_si64(_mm256_castsi256_si128(a.v));
+  }
   // Lane i of a, i < 4.
   static std::int64_t sav(L a, int i) noexcept {
     const __m256i also =

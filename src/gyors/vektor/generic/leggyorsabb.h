@@ -63,7 +63,12 @@ template <class K> struct LeggyorsabbSavokkal {
       }
       return -1 - elso;
     }
-    return K::sav(s.hol, __builtin_ctz(savok));
+    // The one lane of the smallest key kept, the others zero, folded onto
+    // the first.
+    L hol = vagyEs(legkisebb, s.hol);
+    hol = K::savVagy(hol, K::felekCserelve(hol));
+    hol = K::savVagy(hol, K::parokCserelve(hol));
+    return K::savElso(hol);
   }
 
 private:
