@@ -242,8 +242,10 @@ struct OlvasasEset {
 const OlvasasEset olvasasok[] = {{SzovegFajl::Olvasas::elore, "read ahead"},
                                  {SzovegFajl::Olvasas::sorban, "read in turn"}};
 
-void olvasasaJo(const SzovegFajl &f, const OlvasasEset &o) {
-  const bool eloreLehet = rendszer::elolvasasHasznal() && std::thread::hardware_concurrency() > 1;
+// `f` reads a file of `meret` bytes in blocks of `blokk`.
+void olvasasaJo(const SzovegFajl &f, const OlvasasEset &o, std::size_t meret, std::size_t blokk) {
+  const bool eloreLehet =
+      rendszer::elolvasasHasznal() && std::thread::hardware_concurrency() > 1 && meret > blokk;
   EXPECT_EQ(f.elolvas(), o.olvasas == SzovegFajl::Olvasas::elore && eloreLehet);
 }
 
@@ -261,7 +263,7 @@ TEST(SzovegFajl, HandsOutLinesFollowedByReadableBytes) {
     for (const std::size_t blokk : blokkMeretek) {
       SCOPED_TRACE(testing::Message() << o.nev << ", blocks of " << blokk);
       SzovegFajl f(fajl.ut, blokk, vektor::valasztott(), o.olvasas);
-      olvasasaJo(f, o);
+      olvasasaJo(f, o, tartalom.size(), blokk);
       for (const std::string &vart : sorok) {
         const std::string_view sor = f.sortOlvas();
         const char *const vege = sor.data() + sor.size();
@@ -291,7 +293,7 @@ TEST(SzovegFajl, ZeroesTheReadableBytesPastAShortRead) {
   for (const OlvasasEset &o : olvasasok) {
     SCOPED_TRACE(o.nev);
     SzovegFajl f(fajl.ut, blokk, vektor::valasztott(), o.olvasas);
-    olvasasaJo(f, o);
+    olvasasaJo(f, o, elso.size() + 3, blokk);
     EXPECT_EQ(f.sortOlvas(), elso);
     f.sorKesz();
     const std::string_view sor = f.sortOlvas();
@@ -316,7 +318,7 @@ TEST(SzovegFajl, StopsWhileTheReadAheadIsAhead) {
     for (const int sorok : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << "blocks of " << blokk << ", " << sorok << " lines read");
       SzovegFajl f(fajl.ut, blokk, vektor::valasztott(), olvasasok[0].olvasas);
-      olvasasaJo(f, olvasasok[0]);
+      olvasasaJo(f, olvasasok[0], tartalom.size(), blokk);
       if (sorok >= 1) {
         EXPECT_EQ(f.sortOlvas(), "Ada Zeta 1 1:31.2");
       }

@@ -2,6 +2,7 @@
 #define KORIDO_RENDSZER_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,9 @@ namespace rendszer {
 // be opened or is a directory.
 int megnyit(const std::string &nev) noexcept;
 
-// True when `fd` is a regular file (not a pipe, a terminal or a device).
-bool rendesFajl(int fd) noexcept;
+// The size of `fd` when it is a regular file (not a pipe, a terminal or a
+// device), else -1.
+std::int64_t rendesFajlMerete(int fd) noexcept;
 
 // True where reading a file one block ahead on a thread of its own pays:
 // where handing a block from thread to thread costs little beside reading

@@ -22,9 +22,12 @@ int megnyit(const std::string &nev) noexcept {
   return fd;
 }
 
-bool rendesFajl(int fd) noexcept {
+std::int64_t rendesFajlMerete(int fd) noexcept {
   struct stat allapot {};
-  return ::fstat(fd, &allapot) == 0 && S_ISREG(allapot.st_mode);
+  if (::fstat(fd, &allapot) != 0 || !S_ISREG(allapot.st_mode)) {
+    return -1;
+  }
+  return static_cast<std::int64_t>(allapot.st_size);
 }
 
 bool elolvasasHasznal() noexcept { return true; }

@@ -21,9 +21,12 @@ int megnyit(const std::string &nev) noexcept {
   return fd;
 }
 
-bool rendesFajl(int fd) noexcept {
+std::int64_t rendesFajlMerete(int fd) noexcept {
   struct _stat64 allapot {};
-  return ::_fstat64(fd, &allapot) == 0 && (allapot.st_mode & _S_IFMT) == _S_IFREG;
+  if (::_fstat64(fd, &allapot) != 0 || (allapot.st_mode & _S_IFMT) != _S_IFREG) {
+    return -1;
+  }
+  return static_cast<std::int64_t>(allapot.st_size);
 }
 
 // Each wait for the other thread costs more there than the read it hides.

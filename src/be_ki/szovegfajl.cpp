@@ -42,9 +42,11 @@ SzovegFajl::SzovegFajl(const std::string &nev, std::size_t blokkMeret, vektor::F
   fd = rendszer::megnyit(nev);
   // Only a regular file is read ahead: a read there never waits for a
   // writer, so the thread always ends when asked (a pipe's might wait for
-  // ever after the reader has stopped at a 0x1A).
+  // ever after the reader has stopped at a 0x1A). And only one of more than
+  // a block: for less, a thread's start costs more than it could hide.
   if (olvasas == Olvasas::elore && fd >= 0 && rendszer::elolvasasHasznal() &&
-      rendszer::rendesFajl(fd) && std::thread::hardware_concurrency() > 1) {
+      std::thread::hardware_concurrency() > 1 &&
+      rendszer::rendesFajlMerete(fd) > static_cast<std::int64_t>(meret)) {
     masodikBlokk = blokkotFoglal();
     try {
       elore = std::make_unique<Elolvaso>(fd, elsoBlokk.get(), masodikBlokk.get(), meret);

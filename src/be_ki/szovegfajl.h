@@ -25,8 +25,9 @@ public:
   static constexpr std::size_t szokasosBlokk = std::size_t{1} << 18;
 
   // How the blocks are read: one ahead on a thread of its own where the
-  // file is a regular one, the processor has a second core and the system
-  // hands blocks between threads cheaply, or each when it is needed.
+  // file is a regular one of more than a block, the processor has a second
+  // core and the system hands blocks between threads cheaply, or each when
+  // it is needed.
   enum class Olvasas { elore, sorban };
 
   // Opens `nev` for reading; `blokk` bytes are read at a time (at least 1),
