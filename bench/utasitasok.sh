@@ -4,8 +4,8 @@
 # builds for, under qemu's user mode: the same static, hardened Release build
 # for each as the release ships (the project's cross toolchain), one line of qemu's log per executed guest
 # instruction, counted through a FIFO (a 1 MB file makes a log of several GB,
-# which never touches the disk). Counts repeat exactly, whatever else the
-# machine is doing.
+# which never touches the disk). Counts repeat whatever else the machine is
+# doing, but for the few instructions of the read-ahead thread's waits.
 #
 #   bench/utasitasok.sh [BYTES]      BYTES of realistic race file (default 1e6)
 #
