@@ -1,4 +1,3 @@
-#include "be_ki/rendszer.h"
 #include "formak.h"
 #include "referencia.h"
 #include "verseny/enor.h"
@@ -9,7 +8,6 @@
 #include <fstream>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 // Printable form of a record, with bytes outside ASCII as escapes.
@@ -233,22 +231,6 @@ TEST(EnorCurrent, ReturnsEqualIndependentCopies) {
   EXPECT_EQ(t.Current(), rekord("C", "D", {{3, "z"}}));
 }
 
-// Both ways of reading the blocks, the read-ahead checked to be the one
-// that runs where it can.
-struct OlvasasEset {
-  SzovegFajl::Olvasas olvasas;
-  const char *nev;
-};
-const OlvasasEset olvasasok[] = {{SzovegFajl::Olvasas::elore, "read ahead"},
-                                 {SzovegFajl::Olvasas::sorban, "read in turn"}};
-
-// `f` reads a file of `meret` bytes in blocks of `blokk`.
-void olvasasaJo(const SzovegFajl &f, const OlvasasEset &o, std::size_t meret, std::size_t blokk) {
-  const bool eloreLehet =
-      rendszer::elolvasasHasznal() && std::thread::hardware_concurrency() > 1 && meret > blokk;
-  EXPECT_EQ(f.elolvas(), o.olvasas == SzovegFajl::Olvasas::elore && eloreLehet);
-}
-
 // Lines from within a block and lines assembled across blocks alike are
 // followed by bytes that may be read; a sanitizer build checks each read.
 TEST(SzovegFajl, HandsOutLinesFollowedByReadableBytes) {
@@ -259,24 +241,21 @@ TEST(SzovegFajl, HandsOutLinesFollowedByReadableBytes) {
     tartalom += sor + "\n";
   }
   const Versenyfajl fajl(tartalom);
-  for (const OlvasasEset &o : olvasasok) {
-    for (const std::size_t blokk : blokkMeretek) {
-      SCOPED_TRACE(testing::Message() << o.nev << ", blocks of " << blokk);
-      SzovegFajl f(fajl.ut, blokk, vektor::valasztott(), o.olvasas);
-      olvasasaJo(f, o, tartalom.size(), blokk);
-      for (const std::string &vart : sorok) {
-        const std::string_view sor = f.sortOlvas();
-        const char *const vege = sor.data() + sor.size();
-        for (std::size_t i = 0; i < vektor::olvashato::sorUtan; ++i) {
-          volatile char utana = vege[i]; // any value will do
-          static_cast<void>(utana);
-        }
-        EXPECT_EQ(sor, vart == "\r" ? "" : vart);
-        f.sorKesz();
+  for (const std::size_t blokk : blokkMeretek) {
+    SCOPED_TRACE(testing::Message() << "blocks of " << blokk);
+    SzovegFajl f(fajl.ut, blokk, vektor::valasztott());
+    for (const std::string &vart : sorok) {
+      const std::string_view sor = f.sortOlvas();
+      const char *const vege = sor.data() + sor.size();
+      for (std::size_t i = 0; i < vektor::olvashato::sorUtan; ++i) {
+        volatile char utana = vege[i]; // any value will do
+        static_cast<void>(utana);
       }
-      EXPECT_TRUE(f.sortOlvas().empty());
-      EXPECT_TRUE(f.eof());
+      EXPECT_EQ(sor, vart == "\r" ? "" : vart);
+      f.sorKesz();
     }
+    EXPECT_TRUE(f.sortOlvas().empty());
+    EXPECT_TRUE(f.eof());
   }
 }
 
@@ -285,48 +264,19 @@ TEST(SzovegFajl, HandsOutLinesFollowedByReadableBytes) {
 // line find the same bytes however the file was read.
 TEST(SzovegFajl, ZeroesTheReadableBytesPastAShortRead) {
   const std::size_t blokk = 256;
-  // The first line fills two blocks, so both of the read-ahead's, and goes
-  // on in a third, a short read into a block used before that ends with
-  // the line "a".
+  // The first line fills two blocks and goes on in a third, a short read
+  // into the block that the full reads used before, which ends with the
+  // line "a".
   const std::string elso(2 * blokk + 44, 'x');
   const Versenyfajl fajl(elso + "\na\n");
-  for (const OlvasasEset &o : olvasasok) {
-    SCOPED_TRACE(o.nev);
-    SzovegFajl f(fajl.ut, blokk, vektor::valasztott(), o.olvasas);
-    olvasasaJo(f, o, elso.size() + 3, blokk);
-    EXPECT_EQ(f.sortOlvas(), elso);
-    f.sorKesz();
-    const std::string_view sor = f.sortOlvas();
-    ASSERT_EQ(sor, "a");
-    const char *const vege = sor.data() + sor.size() + 1; // past its line feed
-    for (std::size_t i = 0; i < vektor::olvashato::sorUtan; ++i) {
-      ASSERT_EQ(vege[i], '\0') << "byte " << i << " past the data";
-    }
-  }
-}
-
-// A reader that stops long before the end of a file (a 0x1A, a caller done
-// with it, or one that reads nothing) ends while the read-ahead is blocks
-// ahead of it, whichever read it is in or waiting for.
-TEST(SzovegFajl, StopsWhileTheReadAheadIsAhead) {
-  std::string tartalom = "Ada Zeta 1 1:31.2\n\x1A";
-  for (int i = 0; i < 20000; ++i) {
-    tartalom += "Bo Kappa 1 1:30.0 2 1:29.9\n";
-  }
-  const Versenyfajl fajl(tartalom);
-  for (const std::size_t blokk : {std::size_t{1}, std::size_t{7}, std::size_t{4096}}) {
-    for (const int sorok : {0, 1, 2}) {
-      SCOPED_TRACE(testing::Message() << "blocks of " << blokk << ", " << sorok << " lines read");
-      SzovegFajl f(fajl.ut, blokk, vektor::valasztott(), olvasasok[0].olvasas);
-      olvasasaJo(f, olvasasok[0], tartalom.size(), blokk);
-      if (sorok >= 1) {
-        EXPECT_EQ(f.sortOlvas(), "Ada Zeta 1 1:31.2");
-      }
-      if (sorok >= 2) {
-        EXPECT_TRUE(f.sortOlvas().empty()); // the 0x1A ended the input
-        EXPECT_TRUE(f.eof());
-      }
-    }
+  SzovegFajl f(fajl.ut, blokk, vektor::valasztott());
+  EXPECT_EQ(f.sortOlvas(), elso);
+  f.sorKesz();
+  const std::string_view sor = f.sortOlvas();
+  ASSERT_EQ(sor, "a");
+  const char *const vege = sor.data() + sor.size() + 1; // past its line feed
+  for (std::size_t i = 0; i < vektor::olvashato::sorUtan; ++i) {
+    ASSERT_EQ(vege[i], '\0') << "byte " << i << " past the data";
   }
 }
 

@@ -2,7 +2,6 @@
 #define KORIDO_RENDSZER_H
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,15 +14,6 @@ namespace rendszer {
 // the reader above, the same way on every platform. -1 when the file cannot
 // be opened or is a directory.
 int megnyit(const std::string &nev) noexcept;
-
-// The size of `fd` when it is a regular file (not a pipe, a terminal or a
-// device), else -1.
-std::int64_t rendesFajlMerete(int fd) noexcept;
-
-// True where reading a file one block ahead on a thread of its own pays:
-// where handing a block from thread to thread costs little beside reading
-// it (not on Windows: see PERFORMANCE.md).
-bool elolvasasHasznal() noexcept;
 
 // Reads up to `n` bytes into `cel`: the count read, 0 at the end of the
 // input, -1 on a read error. An interrupted read is retried.

@@ -22,16 +22,6 @@ int megnyit(const std::string &nev) noexcept {
   return fd;
 }
 
-std::int64_t rendesFajlMerete(int fd) noexcept {
-  struct stat allapot {};
-  if (::fstat(fd, &allapot) != 0 || !S_ISREG(allapot.st_mode)) {
-    return -1;
-  }
-  return static_cast<std::int64_t>(allapot.st_size);
-}
-
-bool elolvasasHasznal() noexcept { return true; }
-
 std::ptrdiff_t olvas(int fd, char *cel, std::size_t n) noexcept {
   ssize_t olvasott = 0;
   do {

@@ -21,17 +21,6 @@ int megnyit(const std::string &nev) noexcept {
   return fd;
 }
 
-std::int64_t rendesFajlMerete(int fd) noexcept {
-  struct _stat64 allapot {};
-  if (::_fstat64(fd, &allapot) != 0 || (allapot.st_mode & _S_IFMT) != _S_IFREG) {
-    return -1;
-  }
-  return static_cast<std::int64_t>(allapot.st_size);
-}
-
-// Each wait for the other thread costs more there than the read it hides.
-bool elolvasasHasznal() noexcept { return false; }
-
 std::ptrdiff_t olvas(int fd, char *cel, std::size_t n) noexcept {
   const auto kert = static_cast<unsigned int>(n < INT_MAX ? n : INT_MAX);
   return ::_read(fd, cel, kert);

@@ -1,6 +1,5 @@
 #include "be_ki/szovegfajl.h"
 
-#include "be_ki/elolvaso.h"
 #include "be_ki/kimenet.h"
 #include "be_ki/rendszer.h"
 
@@ -8,9 +7,6 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
-#include <system_error>
-#include <thread>
-#include <tuple>
 
 namespace {
 
@@ -35,29 +31,13 @@ SzovegFajl::Blokk SzovegFajl::blokkotFoglal() const {
   return b;
 }
 
-SzovegFajl::SzovegFajl(const std::string &nev, std::size_t blokkMeret, vektor::Forma forma,
-                       Olvasas olvasas)
-    : meret(blokkMeret == 0 ? 1 : blokkMeret), kereso(forma), elsoBlokk(blokkotFoglal()),
-      blokk(elsoBlokk.get()) {
+SzovegFajl::SzovegFajl(const std::string &nev, std::size_t blokkMeret, vektor::Forma forma)
+    : meret(blokkMeret == 0 ? 1 : blokkMeret), kereso(forma), tarolo(blokkotFoglal()),
+      blokk(tarolo.get()) {
   fd = rendszer::megnyit(nev);
-  // Only a regular file is read ahead: a read there never waits for a
-  // writer, so the thread always ends when asked (a pipe's might wait for
-  // ever after the reader has stopped at a 0x1A). And only one of more than
-  // a block: for less, a thread's start costs more than it could hide.
-  if (olvasas == Olvasas::elore && fd >= 0 && rendszer::elolvasasHasznal() &&
-      std::thread::hardware_concurrency() > 1 &&
-      rendszer::rendesFajlMerete(fd) > static_cast<std::int64_t>(meret)) {
-    masodikBlokk = blokkotFoglal();
-    try {
-      elore = std::make_unique<Elolvaso>(fd, elsoBlokk.get(), masodikBlokk.get(), meret);
-    } catch (const std::system_error &) {
-      masodikBlokk.reset(); // no thread: the blocks are read in turn
-    }
-  }
 }
 
 SzovegFajl::~SzovegFajl() {
-  elore.reset(); // its thread reads fd and the blocks
   if (fd >= 0) {
     rendszer::bezar(fd);
   }
@@ -67,12 +47,7 @@ bool SzovegFajl::blokkOlvas() {
   if (kimerult) {
     return false;
   }
-  std::ptrdiff_t olvasott = 0;
-  if (elore) {
-    std::tie(blokk, olvasott) = elore->kovetkezo();
-  } else {
-    olvasott = rendszer::olvas(fd, blokk, meret);
-  }
+  const std::ptrdiff_t olvasott = rendszer::olvas(fd, blokk, meret);
   if (olvasott < 0) {
     kilepSor("Hiba a fajl olvasasa kozben", 2);
   }
@@ -94,7 +69,7 @@ bool SzovegFajl::blokkOlvas() {
 bool SzovegFajl::sorvegIg(std::size_t tol, std::size_t &veg) {
   if (tol == hossz) {
     // Nothing to search (before the first read, say): the search's whole
-    // words would read a block the read-ahead may be filling.
+    // words would read bytes that nothing has written.
     veg = hossz;
     return false;
   }

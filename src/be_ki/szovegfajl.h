@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-class Elolvaso; // the read-ahead (elolvaso.h)
-
 // A text file read line by line in text mode: a carriage return before a
 // line feed is dropped and the first byte 0x1A ends the input. Reads large
 // page-aligned blocks and hands out each line as a view into its buffer; only
@@ -24,24 +22,15 @@ public:
   // the cost of the parsing, small enough to stay in the cache.
   static constexpr std::size_t szokasosBlokk = std::size_t{1} << 18;
 
-  // How the blocks are read: one ahead on a thread of its own where the
-  // file is a regular one of more than a block, the processor has a second
-  // core and the system hands blocks between threads cheaply, or each when
-  // it is needed.
-  enum class Olvasas { elore, sorban };
-
   // Opens `nev` for reading; `blokk` bytes are read at a time (at least 1),
   // and line ends are searched in form `forma`.
-  SzovegFajl(const std::string &nev, std::size_t blokk, vektor::Forma forma,
-             Olvasas olvasas = Olvasas::elore);
+  SzovegFajl(const std::string &nev, std::size_t blokk, vektor::Forma forma);
   ~SzovegFajl();
   SzovegFajl(const SzovegFajl &) = delete;
   SzovegFajl &operator=(const SzovegFajl &) = delete;
 
   // True when the file was opened (and is not a directory).
   bool nyitva() const { return fd >= 0; }
-  // True when the blocks are read ahead.
-  bool elolvas() const { return elore != nullptr; }
 
   // Every line handed out is followed by at least olvashato::sorUtan bytes
   // that may be read: whole-word loads need no care at its end. Past the
@@ -104,10 +93,8 @@ private:
   int fd = -1;
   std::size_t meret;
   Sorvege kereso;
-  Blokk elsoBlokk;
-  Blokk masodikBlokk;              // the read-ahead's other block
-  std::unique_ptr<Elolvaso> elore; // none: each block is read when it is needed
-  char *blokk = nullptr;           // the block in hand
+  Blokk tarolo;            // the block's memory
+  char *blokk = nullptr;   // the block in hand
   std::size_t poz = 0;             // first unread byte of the block
   std::size_t hossz = 0;           // valid bytes in the block
   bool kimerult = false;           // nothing more will come from the file
