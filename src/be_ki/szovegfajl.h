@@ -95,11 +95,11 @@ private:
   Sorvege kereso;
   Blokk tarolo;            // the block's memory
   char *blokk = nullptr;   // the block in hand
-  std::size_t poz = 0;             // first unread byte of the block
-  std::size_t hossz = 0;           // valid bytes in the block
-  bool kimerult = false;           // nothing more will come from the file
-  bool vege = false;               // the end-of-file indicator
-  std::string osszerakott;         // a line that crosses a block boundary
+  std::size_t poz = 0;     // first unread byte of the block
+  std::size_t hossz = 0;   // valid bytes in the block
+  bool kimerult = false;   // nothing more will come from the file
+  bool vege = false;       // the end-of-file indicator
+  std::string osszerakott; // a line that crosses a block boundary
 };
 
 #endif
