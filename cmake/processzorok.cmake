@@ -77,6 +77,57 @@ function(korido_processzor nev elotag)
   message(FATAL_ERROR "no processor '${nev}' in cmake/processzorok.cmake")
 endfunction()
 
+# korido_sajat_processzor(VAR): the table's name of the processor the build
+# is for, by CMAKE_SYSTEM_PROCESSOR as the system or the toolchain says it;
+# empty for a processor the table lacks. A 32-bit ARM system says armv6l or
+# armv7l for armel and armhf alike: there the compiler's floating-point ABI
+# decides, as do the byte order for MIPS and the pointer size for x86.
+function(korido_sajat_processzor valtozo)
+  string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" p)
+  set(bit64 OFF)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(bit64 ON)
+  endif()
+  set(kicsi OFF)
+  if(CMAKE_CXX_BYTE_ORDER STREQUAL "LITTLE_ENDIAN")
+    set(kicsi ON)
+  endif()
+  set(nev "")
+  if(p MATCHES "^(x86_64|amd64|x64|i[3-6]86|x86)$")
+    if(bit64)
+      set(nev x86_64)
+    else()
+      set(nev i686)
+    endif()
+  elseif(p MATCHES "^(aarch64|arm64)" AND bit64)
+    set(nev aarch64)
+  elseif(p MATCHES "^arm" AND NOT bit64)
+    include(CheckCXXSourceCompiles)
+    check_cxx_source_compiles("#ifndef __ARM_PCS_VFP
+#error soft-float calling convention
+#endif
+int main() { return 0; }" KORIDO_ARM_HARD_FLOAT)
+    if(KORIDO_ARM_HARD_FLOAT)
+      set(nev armhf)
+    else()
+      set(nev armel)
+    endif()
+  elseif(p STREQUAL "s390x")
+    set(nev s390x)
+  elseif(p MATCHES "^(ppc64le|powerpc64le)$")
+    set(nev ppc64el)
+  elseif(p STREQUAL "riscv64")
+    set(nev riscv64)
+  elseif(p MATCHES "^mips" AND kicsi)
+    if(bit64)
+      set(nev mips64el)
+    else()
+      set(nev mipsel)
+    endif()
+  endif()
+  set(${valtozo} "${nev}" PARENT_SCOPE)
+endfunction()
+
 # The names of every processor, in the table's order, as KORIDO_PROCESSZOR_NEVEK.
 set(KORIDO_PROCESSZOR_NEVEK)
 foreach(sor IN LISTS KORIDO_PROCESSZOROK)
