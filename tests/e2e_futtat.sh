@@ -38,7 +38,11 @@ if [[ -n ${KORIDO_WINDOWS:-} ]]; then
   [[ -f $case_dir/read_fails_from ]] && skip "on Windows" "read errors are injected with LD_PRELOAD"
   [[ -f $case_dir/memory_limit_kib ]] && skip "on Windows" "the memory limit is set with ulimit -v"
 elif [[ -n ${KORIDO_EMULATOR:-} && -f $case_dir/memory_limit_kib ]]; then
-  skip "under qemu" "qemu's user mode keeps an address space limit from the program it runs"
+  case ${KORIDO_EMULATOR%% *} in
+  *valgrind*) skip "under valgrind" "valgrind's operator new aborts where it should throw std::bad_alloc" ;;
+  *qemu*) skip "under qemu" "qemu's user mode keeps an address space limit from the program it runs" ;;
+  *) skip "under ${KORIDO_EMULATOR%% *}" "an emulator keeps an address space limit from the program it runs" ;;
+  esac
 fi
 [[ -n ${KORIDO_STATIC:-} && -f $case_dir/read_fails_from ]] &&
   skip "" "read errors are injected with LD_PRELOAD, which a static program never loads"
