@@ -1,7 +1,16 @@
 #include "verseny/idoszoveg.h"
 
+#include "formak.h"
+#include "gyors/vektor/forma.h"
+
 #include <gtest/gtest.h>
 
+#if defined(__unix__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+#include <cstring>
 #include <random>
 #include <string>
 #include <utility>
@@ -134,5 +143,35 @@ TEST(IdoSzoveg, BuildsTheSameTimeFromLoadsPastItsEnd) {
     }
   }
 }
+
+#if defined(__unix__)
+// A time whose 16 readable bytes end where readable memory ends, before a
+// page nothing may touch, at an 8-aligned start: every form's load of it
+// reads none of the bytes past them, at every inline length.
+TEST(IdoSzoveg, LoadsNothingPastItsSixteenReadableBytes) {
+  const auto lap = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  void *const ter =
+      mmap(nullptr, 2 * lap, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(ter, MAP_FAILED);
+  char *const vege = static_cast<char *>(ter) + lap;
+  ASSERT_EQ(mprotect(vege, lap, PROT_NONE), 0);
+  char *const s = vege - 16;
+  std::memcpy(s, "1:31.2345678\xFF\xFF\xFF\xFF", 16);
+  for (const vektor::Forma forma : futoFormak()) {
+    for (std::size_t n = 0; n <= IdoSzoveg::belso; ++n) {
+      SCOPED_TRACE(testing::Message() << vektor::nev(forma) << ", " << n << " bytes");
+      const IdoSzoveg t = vektor::szerint(
+          forma,
+          []<class L>(const char *p, std::size_t hossz) {
+            return IdoSzoveg(std::string_view(p, hossz), IdoSzoveg::Olvashato16<L>{});
+          },
+          static_cast<const char *>(s), n);
+      EXPECT_EQ(t.nezet(), std::string_view(s, n));
+      EXPECT_EQ(t, IdoSzoveg(std::string_view(s, n)));
+    }
+  }
+  munmap(ter, 2 * lap);
+}
+#endif
 
 } // namespace

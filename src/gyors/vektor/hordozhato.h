@@ -35,7 +35,9 @@ struct GepiValasztas {
 template <class SzoT> struct MindenValasztas {
   static constexpr const char *nev = sizeof(SzoT) == 8 ? "portable-all64" : "portable-all32";
 #if defined(KORIDO_MINDEN_VALASZTAS)
-  static constexpr bool van = true;
+  // Only in words the processor's registers hold: 64-bit words on a 32-bit
+  // processor take twice the registers, more than the loops have.
+  static constexpr bool van = sizeof(SzoT) <= sizeof(void *);
 #else
   static constexpr bool van = false;
 #endif
