@@ -17,6 +17,7 @@
 #include "../olvashato.h"
 #include "../tablak.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>

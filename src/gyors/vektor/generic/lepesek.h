@@ -278,7 +278,11 @@ template <class K> struct AltalanosLepesek {
     } else {
       // Each pair's next position moved onto it by a shift of the lanes
       // twice as wide: the even lanes hold the lengths, the odd ones
-      // compare against the largest value, which nothing exceeds.
+      // compare against the largest value, which nothing exceeds. The shift
+      // is a little-endian one: the big-endian form (IBM Z) checks a lap at
+      // a time.
+      static_assert(std::endian::native == std::endian::little || sizeof(Hely) == 0,
+                    "the grouped length check shifts lanes as little-endian ones");
       using W [[gnu::vector_size(K::szel)]] =
           std::conditional_t<sizeof(Hely) == 2, std::uint32_t, std::uint64_t>;
       const H korlat = korlatok([](std::size_t i) {
@@ -288,11 +292,7 @@ template <class K> struct AltalanosLepesek {
         H p;
         __builtin_memcpy(&p, q + i * savok, K::szel);
         const W w = __builtin_bit_cast(W, p);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-        const H kovetkezo = __builtin_bit_cast(H, w << (8 * sizeof(Hely)));
-#else
         const H kovetkezo = __builtin_bit_cast(H, w >> (8 * sizeof(Hely)));
-#endif
         const H h = kovetkezo - p;
         __builtin_memcpy(hosszak + i * savok, &h, K::szel);
         tul = K::vagy(tul, felette<Hely>(h, korlat));
