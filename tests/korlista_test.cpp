@@ -93,7 +93,9 @@ TEST(KorLista, CopiesMovesAndComparesAsAValue) {
 
     KorLista athelyezett(std::move(masolat));
     EXPECT_EQ(tartalom(athelyezett), e.korok);
+    // Moved from, a list is empty in its own room: what it appends stays there.
     EXPECT_TRUE(masolat.empty()); // NOLINT(bugprone-use-after-move): moved-from is empty
+    EXPECT_EQ(masolat.capacity(), KorLista::belsoKorok);
     masolat = std::move(athelyezett);
     EXPECT_EQ(tartalom(masolat), e.korok);
     // Moved into a list on the heap, and a list on the heap moved in.
@@ -104,6 +106,7 @@ TEST(KorLista, CopiesMovesAndComparesAsAValue) {
     masolat = std::move(nagyForras);
     EXPECT_EQ(masolat.size(), esetek().back().korok.size());
     EXPECT_TRUE(nagyForras.empty()); // NOLINT(bugprone-use-after-move): moved-from is empty
+    EXPECT_EQ(nagyForras.capacity(), KorLista::belsoKorok);
 
     // A copy outlives its source.
     KorLista tulelo;
@@ -153,8 +156,61 @@ TEST(KorLista, ClearKeepsCapacityAndForgetsHeapTimes) {
   EXPECT_EQ(l.capacity(), kapacitas);
   // Refilled with inline times only, it copies as a block of them.
   l.emplace_back(3, "1:29");
+  EXPECT_TRUE(l.helyben());
   const KorLista masolat(l);
   EXPECT_EQ(tartalom(masolat), (std::vector<std::pair<std::int32_t, std::string>>{{3, "1:29"}}));
+}
+
+// A list on the heap that a list in its own room is moved into is back in
+// its own room, and grows from there as any other.
+TEST(KorLista, MovedIntoFromItsOwnRoomGrowsAgainFromThere) {
+  std::vector<std::pair<std::int32_t, std::string>> sok;
+  for (std::int32_t i = 0; i < 90; ++i) {
+    sok.emplace_back(i, "1:" + std::to_string(i));
+  }
+  KorLista l = listaBol(sok);
+  ASSERT_GT(l.capacity(), KorLista::belsoKorok);
+  const std::vector<std::pair<std::int32_t, std::string>> harom = {{1, "a"}, {2, "b"}, {3, "c"}};
+  l = listaBol(harom);
+  EXPECT_EQ(l.capacity(), KorLista::belsoKorok);
+  EXPECT_EQ(tartalom(l), harom);
+  for (const auto &[szam, ido] : sok) {
+    l.emplace_back(szam, ido);
+  }
+  std::vector<std::pair<std::int32_t, std::string>> vart = harom;
+  vart.insert(vart.end(), sok.begin(), sok.end());
+  EXPECT_EQ(tartalom(l), vart);
+  EXPECT_GE(l.capacity(), l.size());
+}
+
+// hozzafuzLegfeljebb makes room for every lap of the group before the
+// builder fills it: on either side of the list's own room, from empty and
+// from part full.
+TEST(KorLista, HozzafuzLegfeljebbMakesRoomForTheWholeGroup) {
+  constexpr std::size_t sajat = KorLista::belsoKorok;
+  const struct {
+    std::size_t megvan, csoport;
+  } esetek[] = {{0, 1},         {0, sajat},     {0, sajat + 1}, {1, sajat},
+                {sajat - 1, 1}, {sajat - 1, 2}, {sajat, 1},     {sajat + 1, 3 * sajat}};
+  for (const auto &e : esetek) {
+    SCOPED_TRACE(testing::Message() << e.megvan << " laps, then " << e.csoport << " at once");
+    KorLista l;
+    for (std::size_t i = 0; i < e.megvan; ++i) {
+      l.emplace_back(static_cast<std::int32_t>(i), "1:30");
+    }
+    EXPECT_EQ(l.hozzafuzLegfeljebb(e.csoport,
+                                   [&](Korido *cel, Korido *vege) {
+                                     EXPECT_LE(vege, l.begin() + l.capacity());
+                                     for (; cel != vege; ++cel) {
+                                       std::construct_at(cel, 7, "1:29");
+                                     }
+                                     return cel;
+                                   }),
+              e.csoport);
+    EXPECT_EQ(l.size(), e.megvan + e.csoport);
+    EXPECT_GE(l.capacity(), l.size());
+    EXPECT_EQ(l.back(), Korido(7, "1:29"));
+  }
 }
 
 TEST(KorLista, HozzafuzLegfeljebbKeepsWhatTheBuilderBuiltWithinTheLimit) {
