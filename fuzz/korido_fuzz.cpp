@@ -170,11 +170,13 @@ void rekordokEllenoriz(const referencia::Felsorolas &vart, std::size_t size, vek
   if (!t.End() || !(t.Current() == vart.vegen)) {
     elteres("a step after the end changed something", i);
   }
-  // The program's report, by a second pass over the file.
+  // The program's report, by a second pass over the file: the records split
+  // in form `forma`, the fastest laps searched in this run's (every form's
+  // search is held against the plain one above, record by record).
   referencia::Jelentes kapott;
   Enor masodik(fajlUt(), blokkMeret(size), hatarok(size), forma);
-  kapott.allapot = jelentes(
-      masodik, [&](std::string &sor) { kapott.kimenet.append(sor).append(1, '\n'); }, forma);
+  kapott.allapot =
+      jelentes(masodik, [&](std::string &sor) { kapott.kimenet.append(sor).append(1, '\n'); });
   const referencia::Jelentes jo = referencia::jelent(vart);
   if (kapott.kimenet != jo.kimenet || kapott.allapot != jo.allapot) {
     elteres("report differs from the model", i);

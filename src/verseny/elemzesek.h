@@ -42,15 +42,14 @@ inline bool gyorsulo_e(KorLista s) { // NOLINT(performance-unnecessary-value-par
   return l;
 }
 
-// The first lap with the smallest time; ties keep the earlier lap. Searched
-// in form `forma`, this run's unless a test names another.
-inline Korido fastestLapTime(KorLista s, // NOLINT(performance-unnecessary-value-param)
-                             vektor::Forma forma = vektor::valasztott()) {
+// The first lap with the smallest time; ties keep the earlier lap. Times
+// that all live inline are searched in this run's form.
+inline Korido fastestLapTime(KorLista s) { // NOLINT(performance-unnecessary-value-param)
   if (s.empty()) {
     return Korido{};
   }
   if (s.helyben()) {
-    return *Leggyorsabb(forma).keres(s.begin(), s.end());
+    return *Leggyorsabb(vektor::valasztott()).keres(s.begin(), s.end());
   }
   const Korido *t = s.begin();
   for (const Korido &k : s) {

@@ -12,9 +12,8 @@
 // whose laps got strictly faster each time, then the line of the fastest lap
 // of the file. Each line goes to `kiir` as a std::string& without its line
 // end (kiir may append to it). Returns the exit status: 0, or 3 after the
-// line "Ures a fajl!" when the first record has no lap. The fastest laps
-// are searched in form `forma`, this run's unless a test names another.
-template <class Kiir> int jelentes(Enor &t, Kiir kiir, vektor::Forma forma = vektor::valasztott()) {
+// line "Ures a fajl!" when the first record has no lap.
+template <class Kiir> int jelentes(Enor &t, Kiir kiir) {
   std::string sor; // one output line, its capacity reused
   t.First();
   const F1 elso = t.Current();
@@ -38,7 +37,7 @@ template <class Kiir> int jelentes(Enor &t, Kiir kiir, vektor::Forma forma = vek
         sor.assign(v.nev).append(1, ' ').append(v.csapat);
         kiir(sor);
       }
-      ss = fastestLapTime(v.kor, forma);
+      ss = fastestLapTime(v.kor);
       if (legGyorsabbKorIdo > ss.ido) {
         legGyorsabbKorIdo = std::move(ss.ido);
         legGyorsabbKorSzam = ss.korszam;
