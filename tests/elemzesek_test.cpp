@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,6 +50,41 @@ TEST(Gyorsulo, EveryLapStrictlyFasterThanTheOneBefore) {
     }
     SCOPED_TRACE(sor);
     EXPECT_EQ(gyorsulo_e(l), e.vart);
+  }
+}
+
+struct LeggyorsabbEset {
+  std::vector<std::pair<std::int32_t, std::string>> korok;
+  std::size_t vart; // the place of the lap returned
+};
+
+// The first lap with the smallest time, by text order; its stored number
+// comes back, not its place. Heap times put the list on its other path.
+const LeggyorsabbEset leggyorsabbEsetek[] = {
+    {{{3, "1:31.0"}}, 0},
+    {{{1, "1:31.0"}, {2, "1:30.5"}, {3, "1:30.5"}}, 1},
+    {{{1, "1:31.0"}, {2, "1:30.9"}, {3, "1:30.1"}}, 2},
+    {{{1, "1:30.0"}, {2, "1:31.0"}, {3, "1:29.0"}}, 2},
+    {{{1, "59.9"}, {2, "1:02.3"}}, 1},
+    {{{1, "1:30.0"}, {2, "1:30"}}, 1},
+    {{{-3, "1:29"}, {0, "1:30"}}, 0},
+    {{{1, "1:30.12345678"}, {2, "1:30.12345677"}, {3, "1:30.2"}}, 1},
+    {{{1, "1:30.2"}, {2, "1:30.12345678"}, {3, "1:30.12345678"}}, 1},
+};
+
+TEST(FastestLapTime, FirstLapWithTheSmallestTime) {
+  for (const LeggyorsabbEset &e : leggyorsabbEsetek) {
+    KorLista l;
+    std::string sor;
+    for (const auto &[szam, ido] : e.korok) {
+      l.emplace_back(szam, ido);
+      sor += " (" + std::to_string(szam) + ", " + ido + ")";
+    }
+    SCOPED_TRACE(sor);
+    const Korido t = fastestLapTime(l);
+    EXPECT_EQ(t.korszam, e.korok[e.vart].first);
+    EXPECT_EQ(t.ido.nezet(), e.korok[e.vart].second);
+    EXPECT_EQ(l.size(), e.korok.size()); // the caller's list is untouched
   }
 }
 
