@@ -2,7 +2,7 @@
 # file, the tests, the release, bench/utasitasok.sh and CI read it. One
 # entry each:
 #
-#   name|triplet of Debian's cross compiler|qemu's name|release|release flags|models
+#   name|triplet of Debian's cross compiler|qemu's name|release|release flags|models|what it is
 #
 # release: `-` when the release has no program for it, else `static` or
 # `static-pie` (position-independent, where Debian 12's C library has the
@@ -14,25 +14,27 @@
 # machine itself); forms are the processor-specific forms that model runs,
 # the best first, joined by `+`: the first is the one a run must choose.
 # The first model's tests run in the preset named as the processor (x86_64:
-# `default`), every other model's in the preset it names.
+# `default`), every other model's in the preset it names; cmake/presetek.cmake
+# writes those presets into CMakePresets.json.
 set(KORIDO_PROCESSZOROK
-  "x86_64|x86_64-linux-gnu|x86_64|static-pie|-|-=avx2+sse42+sse2+portable Nehalem=sse42+sse2+portable:noavx2 SandyBridge,-x2apic,-tsc-deadline=sse42+sse2+portable:sandybridge qemu64=sse2+portable:sse2 Opteron_G3,-misalignsse=sse2+portable:k10"
-  "aarch64|aarch64-linux-gnu|aarch64|static-pie|-|-=neon+portable"
-  "armhf|arm-linux-gnueabihf|arm|static|-|-=neon32+portable cortex-r5f=portable:armhf-noneon"
+  "x86_64|x86_64-linux-gnu|x86_64|static-pie|-|-=avx2+sse42+sse2+portable Nehalem=sse42+sse2+portable:noavx2 SandyBridge,-x2apic,-tsc-deadline=sse42+sse2+portable:sandybridge qemu64=sse2+portable:sse2 Opteron_G3,-misalignsse=sse2+portable:k10|64-bit x86"
+  "aarch64|aarch64-linux-gnu|aarch64|static-pie|-|-=neon+portable|64-bit ARM"
+  "armhf|arm-linux-gnueabihf|arm|static|-|-=neon32+portable cortex-r5f=portable:armhf-noneon|32-bit ARM, hard float"
   # Built for the ARM1176 of the Raspberry Pi Zero and 1, with armel's
   # soft-float calling convention: every 32-bit ARM Linux from ARMv6 on.
-  "armel|arm-linux-gnueabi|arm|static|-mcpu=arm1176jzf-s|arm1176=portable"
-  "i686|i686-linux-gnu|i386|-|-|-=sse2+portable pentium2=portable:i686-nosse2"
-  "s390x|s390x-linux-gnu|s390x|-|-|-=z13+portable max,vx=off,vxeh=off=portable:s390x-novx"
-  "ppc64el|powerpc64le-linux-gnu|ppc64le|-|-|-=vsx+portable"
-  "riscv64|riscv64-linux-gnu|riscv64|static|-|-=portable"
-  "mips64el|mips64el-linux-gnuabi64|mips64el|static|-|-=portable"
-  "mipsel|mipsel-linux-gnu|mipsel|static|-|-=portable")
+  "armel|arm-linux-gnueabi|arm|static|-mcpu=arm1176jzf-s|arm1176=portable|32-bit ARM, soft float, ARMv5TE"
+  "i686|i686-linux-gnu|i386|-|-|-=sse2+portable pentium2=portable:i686-nosse2|32-bit x86"
+  "s390x|s390x-linux-gnu|s390x|-|-|-=z13+portable max,vx=off,vxeh=off=portable:s390x-novx|IBM Z, big-endian"
+  "ppc64el|powerpc64le-linux-gnu|ppc64le|-|-|-=vsx+portable|64-bit POWER, little-endian"
+  "riscv64|riscv64-linux-gnu|riscv64|static|-|-=portable|64-bit RISC-V"
+  "mips64el|mips64el-linux-gnuabi64|mips64el|static|-|-=portable|64-bit MIPS, little-endian"
+  "mipsel|mipsel-linux-gnu|mipsel|static|-|-=portable|32-bit MIPS, little-endian")
 
 # korido_processzor(NAME PREFIX): of processor NAME, PREFIX_TRIPLET,
 # PREFIX_QEMU, PREFIX_KIADAS (release), PREFIX_JELZOK (release flags, or
 # empty), PREFIX_MODELLEK (a list of model=forms), PREFIX_MODELLNEVEK (the
-# models alone) and PREFIX_PRESETEK (each model's preset), in one order.
+# models alone) and PREFIX_PRESETEK (each model's preset), in one order, and
+# PREFIX_LEIRAS (what it is).
 function(korido_processzor nev elotag)
   foreach(sor IN LISTS KORIDO_PROCESSZOROK)
     string(REPLACE "|" ";" mezok "${sor}")
@@ -43,6 +45,7 @@ function(korido_processzor nev elotag)
       list(GET mezok 3 kiadas)
       list(GET mezok 4 jelzok)
       list(GET mezok 5 modellek)
+      list(GET mezok 6 leiras)
       string(REPLACE " " ";" modellek "${modellek}")
       set(elso ${nev})
       if(nev STREQUAL "x86_64")
@@ -71,6 +74,7 @@ function(korido_processzor nev elotag)
       set(${elotag}_MODELLEK "${parok}" PARENT_SCOPE)
       set(${elotag}_MODELLNEVEK "${nevek}" PARENT_SCOPE)
       set(${elotag}_PRESETEK "${presetek}" PARENT_SCOPE)
+      set(${elotag}_LEIRAS "${leiras}" PARENT_SCOPE)
       return()
     endif()
   endforeach()
