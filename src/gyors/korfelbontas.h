@@ -1,12 +1,147 @@
 #ifndef KORIDO_KORFELBONTAS_H
 #define KORIDO_KORFELBONTAS_H
 
+#include "gyors/korbajtok.h"
 #include "gyors/szavak.h"
 #include "gyors/vektor/forma.h"
+#include "verseny/egeszertek.h"
 #include "verseny/korlista.h"
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+namespace korfelbontas {
+
+// The length of the longest lap number egyszeruKorszam reads.
+inline constexpr std::size_t egyszeruSzamHossz = 2;
+
+// The value of a lap number of one or two digits (nearly every lap), from
+// its first two bytes `elso2` as they lie in memory; `nincs` for any other
+// token of up to two bytes. After one digit the second byte is the
+// whitespace that ends it; after two it would be a digit.
+inline constexpr std::uint8_t nincs = 0xFF;
+inline std::uint8_t egyszeruKorszam(std::uint16_t elso2) {
+  static constexpr auto ertek = [] {
+    std::array<std::uint8_t, 65536> t{};
+    t.fill(nincs);
+    for (unsigned a = 0; a < 10; ++a) {
+      for (unsigned b1 = 0; b1 < 256; ++b1) {
+        const unsigned b0 = '0' + a;
+        const unsigned i =
+            std::endian::native == std::endian::little ? b0 | b1 << 8U : b0 << 8U | b1;
+        if (szamjegy(static_cast<char>(b1))) {
+          t[i] = static_cast<std::uint8_t>(a * 10 + (b1 - '0'));
+        } else if (SzavakAlap::ures(static_cast<char>(b1))) {
+          t[i] = static_cast<std::uint8_t>(a);
+        }
+      }
+    }
+    return t;
+  }();
+  return ertek[elso2];
+}
+
+// The N laps whose tokens' positions lie at q in the line at sorEleje,
+// each with a number of at most egyszeruSzamHossz bytes and a time of at most
+// IdoSzoveg::belso, built at cel when every number is one of one or two
+// digits; false, building none, when one is not. Where the steps L give
+// them, the tokens' lengths lie at hosszak as korokRovidek puts them.
+template <class L, std::size_t N, class Hely>
+[[gnu::always_inline]] inline bool korokEgyszerre(Korido *cel, const Hely *q, const Hely *hosszak,
+                                                  const char *sorEleje) {
+  static_assert((nincs & 0x80U) != 0 && 99 < 0x80);
+  return [&]<std::size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
+    const std::uint8_t szamok[N] = {egyszeruKorszam(korbajtok::elsoKet(sorEleje + q[4 * I]))...};
+    // Every valid number is below 0x80, nincs is not: one test for all.
+    if (((szamok[I] | ...) & 0x80U) != 0) {
+      return false;
+    }
+    (std::construct_at(cel + I, szamok[I],
+                       std::string_view(sorEleje + q[4 * I + 2],
+                                        L::hosszakat ? std::size_t{hosszak[4 * I + 2]}
+                                                     : std::size_t{q[4 * I + 3]} - q[4 * I + 2]),
+                       Korido::Sorbol<L>{}),
+     ...);
+    return true;
+  }
+  (std::make_index_sequence<N>{});
+}
+
+// The laps of a line from its first lap number on, which is in hand: lap
+// number and time pairs, a number left without its time dropped. The hot
+// loop of the whole program, built for the steps L of the line's form. It
+// takes the tokens in hand four positions at a time, a number and its time,
+// so one capacity check serves them all and each lap is built straight into
+// the list's storage.
+template <class L, class Hely>
+[[gnu::always_inline]] inline void korokFelbontLepesekkel(Szavak<Hely> &szavak, KorLista &kor) {
+  const char *const sorEleje = szavak.resz(0, 0).data();
+  do {
+    const Hely *const h = szavak.helyek();
+    const std::size_t csoport = szavak.kezben() / 4;
+    std::size_t megvan = 0; // laps done
+    while (megvan < csoport) {
+      // Laps of the common shape: a number of one or two digits and a time
+      // short enough to live inline, copied with whole loads (the line is
+      // followed by readable bytes, and in it a lap's time comes after the
+      // name, the team and the lap's number: more than the four bytes before
+      // the time that the lap's load reads).
+      const Hely *q = h + 4 * megvan;
+      const auto epit = [&](Korido * cel, Korido *const vege) __attribute__((always_inline)) {
+        // Where the form checks the lengths of several laps at once, laps
+        // go that many a round while all of them have the common shape.
+        constexpr std::size_t egyszerre = L::template egyszerreKorok<Hely>;
+        if constexpr (egyszerre > 1) {
+          const auto korok = static_cast<std::size_t>(vege - cel);
+          for (Korido *const csoportokVege = cel + korok / egyszerre * egyszerre;
+               cel != csoportokVege; cel += egyszerre, q += 4 * egyszerre) {
+            Hely hosszak[4 * egyszerre]; // the lengths, where the step gives them
+            if (!L::template korokRovidek<egyszeruSzamHossz, IdoSzoveg::belso>(q, hosszak))
+                [[unlikely]] {
+              break;
+            }
+            if (!korokEgyszerre<L, egyszerre>(cel, q, hosszak, sorEleje)) [[unlikely]] {
+              break;
+            }
+          }
+        }
+        for (; cel != vege; ++cel, q += 4) {
+          const std::size_t szamHossz = std::size_t{q[1]} - q[0];
+          if (szamHossz > egyszeruSzamHossz) [[unlikely]] {
+            break;
+          }
+          const auto elso2 = korbajtok::elsoKet(sorEleje + q[0]);
+          const std::uint8_t szam = egyszeruKorszam(elso2);
+          if (szam == nincs) [[unlikely]] {
+            break;
+          }
+          const std::size_t idoHossz = std::size_t{q[3]} - q[2];
+          if (idoHossz > IdoSzoveg::belso) [[unlikely]] {
+            break;
+          }
+          std::construct_at(cel, szam, std::string_view(sorEleje + q[2], idoHossz),
+                            Korido::Sorbol<L>{});
+        }
+        return cel;
+      };
+      megvan += kor.hozzafuzLegfeljebb(csoport - megvan, epit);
+      // Any other lap, the general way.
+      if (megvan < csoport) {
+        const Hely *const p = h + 4 * megvan;
+        kor.emplace_back(egeszErtek(szavak.resz(p[0], p[1])), szavak.resz(p[2], p[3]));
+        ++megvan;
+      }
+    }
+    szavak.elhasznal(4 * csoport);
+  } while (szavak.utantolt());
+}
+
+} // namespace korfelbontas
 
 // The laps of a line from its first lap number on, which `szavak` has in
 // hand again, appended to `kor`: lap number and time pairs, a number left
@@ -15,12 +150,14 @@
 // that lives inline) are built straight from the tokens' positions, several
 // at a time where the form checks their lengths at once; any other lap the
 // general way.
-template <class Hely> void korokFelbont(Szavak<Hely> &szavak, KorLista &kor, vektor::Forma forma);
-
-extern template void korokFelbont(Szavak<std::uint16_t> &, KorLista &, vektor::Forma);
-extern template void korokFelbont(Szavak<std::uint32_t> &, KorLista &, vektor::Forma);
-#if SIZE_MAX > UINT32_MAX // else std::size_t is std::uint32_t
-extern template void korokFelbont(Szavak<std::size_t> &, KorLista &, vektor::Forma);
-#endif
+template <class Hely>
+static void korokFelbont(Szavak<Hely> &szavak, KorLista &kor, vektor::Forma forma) {
+  vektor::szerint(
+      forma,
+      []<class L>(Szavak<Hely> *sz, KorLista *k) {
+        korfelbontas::korokFelbontLepesekkel<L>(*sz, *k);
+      },
+      &szavak, &kor);
+}
 
 #endif

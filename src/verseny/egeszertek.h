@@ -13,7 +13,10 @@ inline constexpr bool szamjegy(char c) { return static_cast<unsigned char>(c - '
 
 // The value of the token's leading [+-]digits part, 0 when it has none.
 // Values beyond 32 bits saturate, so any non-zero digit string stays non-zero.
-[[gnu::noinline]] inline std::int32_t egeszErtekAltalanos(std::string_view s) {
+// Out of line, and local to the file that includes it: the compiler then
+// knows which registers it uses, and the lap loop that calls it keeps the
+// others across the call.
+[[gnu::noinline]] static std::int32_t egeszErtekAltalanos(std::string_view s) {
   const char *p = s.data();
   const char *const e = p + s.size();
   bool negativ = false;
