@@ -15,16 +15,19 @@
 #include <string_view>
 #include <utility>
 
-namespace korfelbontas {
+// Internal to the file that includes it, the enumerator's: the compiler then
+// sees every caller of the loop and of what it calls, and clones and
+// allocates registers across them as in one function.
+namespace {
 
 // The length of the longest lap number egyszeruKorszam reads.
-inline constexpr std::size_t egyszeruSzamHossz = 2;
+constexpr std::size_t egyszeruSzamHossz = 2;
 
 // The value of a lap number of one or two digits (nearly every lap), from
 // its first two bytes `elso2` as they lie in memory; `nincs` for any other
 // token of up to two bytes. After one digit the second byte is the
 // whitespace that ends it; after two it would be a digit.
-inline constexpr std::uint8_t nincs = 0xFF;
+constexpr std::uint8_t nincs = 0xFF;
 inline std::uint8_t egyszeruKorszam(std::uint16_t elso2) {
   static constexpr auto ertek = [] {
     std::array<std::uint8_t, 65536> t{};
@@ -141,8 +144,6 @@ template <class L, class Hely>
   } while (szavak.utantolt());
 }
 
-} // namespace korfelbontas
-
 // The laps of a line from its first lap number on, which `szavak` has in
 // hand again, appended to `kor`: lap number and time pairs, a number left
 // without its time dropped. The hot loop of the whole program, in form
@@ -153,11 +154,10 @@ template <class L, class Hely>
 template <class Hely>
 static void korokFelbont(Szavak<Hely> &szavak, KorLista &kor, vektor::Forma forma) {
   vektor::szerint(
-      forma,
-      []<class L>(Szavak<Hely> *sz, KorLista *k) {
-        korfelbontas::korokFelbontLepesekkel<L>(*sz, *k);
-      },
+      forma, []<class L>(Szavak<Hely> *sz, KorLista *k) { korokFelbontLepesekkel<L>(*sz, *k); },
       &szavak, &kor);
 }
+
+} // namespace
 
 #endif

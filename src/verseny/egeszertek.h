@@ -7,16 +7,17 @@
 #include <string_view>
 
 // The integer value of a token: what tells lap numbers from name words, and
-// what a lap number is stored as.
+// what a lap number is stored as. Internal to each file that includes it,
+// so that the compiler knows every caller of the out-of-line part and which
+// registers it uses: the lap loop that calls it keeps the others across
+// the call.
+namespace {
 
-inline constexpr bool szamjegy(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+constexpr bool szamjegy(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // The value of the token's leading [+-]digits part, 0 when it has none.
 // Values beyond 32 bits saturate, so any non-zero digit string stays non-zero.
-// Out of line, and local to the file that includes it: the compiler then
-// knows which registers it uses, and the lap loop that calls it keeps the
-// others across the call.
-[[gnu::noinline]] static std::int32_t egeszErtekAltalanos(std::string_view s) {
+[[gnu::noinline]] std::int32_t egeszErtekAltalanos(std::string_view s) {
   const char *p = s.data();
   const char *const e = p + s.size();
   bool negativ = false;
@@ -55,5 +56,7 @@ inline std::int32_t egeszErtek(std::string_view s) {
   }
   return egeszErtekAltalanos(s);
 }
+
+} // namespace
 
 #endif
