@@ -61,7 +61,8 @@ static_assert(sizeof(Korido) == 16, "a lap is 16 bytes: a race of 64 laps fills 
 // The block copies treat Korido as the trivially relocatable type it is,
 // which the language does not yet let a class with its own copy constructor
 // say; GCC and Clang copy such objects as bytes like any other. Copying lap
-// by lap instead costs the whole program much more (see PERFORMANCE.md).
+// by lap instead costs the whole program much more (see
+// docs/performance-history.md).
 //
 // Up to `belsoKorok` laps live in the list itself, so that copying the laps
 // of a race asks the allocator for nothing; a longer list moves to the heap.
