@@ -10,7 +10,7 @@
 #include <unistd.h>
 #endif
 
-#include <cstring>
+#include <algorithm>
 #include <random>
 #include <string>
 #include <utility>
@@ -156,7 +156,8 @@ TEST(IdoSzoveg, LoadsNothingPastItsSixteenReadableBytes) {
   char *const vege = static_cast<char *>(ter) + lap;
   ASSERT_EQ(mprotect(vege, lap, PROT_NONE), 0);
   char *const s = vege - 16;
-  std::memcpy(s, "1:31.2345678\xFF\xFF\xFF\xFF", 16);
+  const std::string_view bajtok("1:31.2345678\xFF\xFF\xFF\xFF", 16);
+  std::copy(bajtok.begin(), bajtok.end(), s);
   for (const vektor::Forma forma : futoFormak()) {
     for (std::size_t n = 0; n <= IdoSzoveg::belso; ++n) {
       SCOPED_TRACE(testing::Message() << vektor::nev(forma) << ", " << n << " bytes");

@@ -165,6 +165,7 @@ TEST(KorLista, ClearKeepsCapacityAndForgetsHeapTimes) {
 // its own room, and grows from there as any other.
 TEST(KorLista, MovedIntoFromItsOwnRoomGrowsAgainFromThere) {
   std::vector<std::pair<std::int32_t, std::string>> sok;
+  sok.reserve(90);
   for (std::int32_t i = 0; i < 90; ++i) {
     sok.emplace_back(i, "1:" + std::to_string(i));
   }

@@ -151,8 +151,7 @@ template <class L, class Hely>
 // that lives inline) are built straight from the tokens' positions, several
 // at a time where the form checks their lengths at once; any other lap the
 // general way.
-template <class Hely>
-static void korokFelbont(Szavak<Hely> &szavak, KorLista &kor, vektor::Forma forma) {
+template <class Hely> void korokFelbont(Szavak<Hely> &szavak, KorLista &kor, vektor::Forma forma) {
   vektor::szerint(
       forma, []<class L>(Szavak<Hely> *sz, KorLista *k) { korokFelbontLepesekkel<L>(*sz, *k); },
       &szavak, &kor);
