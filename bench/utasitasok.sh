@@ -5,7 +5,7 @@
 # for each as the release ships (the project's cross toolchain), one line of qemu's log per executed guest
 # instruction, counted through a FIFO (a 1 MB file makes a log of several GB,
 # which never touches the disk). Counts repeat whatever else the machine is
-# doing, but for the few instructions of the read-ahead thread's waits.
+# doing.
 #
 #   bench/utasitasok.sh [BYTES]      BYTES of realistic race file (default 1e6)
 #
