@@ -16,27 +16,6 @@ function(json_szoveg kimenet szoveg)
   set(${kimenet} "\"${szoveg}\"" PARENT_SCOPE)
 endfunction()
 
-# The object of one configure, build, test or workflow preset, indented as
-# the file's entries are, appended to the list `lista`. Arguments: NAME,
-# then the members as KEY VALUE pairs already in JSON.
-function(preset lista)
-  set(tagok ${ARGN})
-  set(sorok)
-  list(LENGTH tagok n)
-  math(EXPR utolso "${n} - 1")
-  foreach(i RANGE 0 ${utolso} 2)
-    math(EXPR j "${i} + 1")
-    list(GET tagok ${i} kulcs)
-    list(GET tagok ${j} ertek)
-    string(REPLACE "\n" "\n      " ertek "${ertek}")
-    list(APPEND sorok "      \"${kulcs}\": ${ertek}")
-  endforeach()
-  list(JOIN sorok ",\n" belul)
-  set(l "${${lista}}")
-  list(APPEND l "    {\n${belul}\n    }")
-  set(${lista} "${l}" PARENT_SCOPE)
-endfunction()
-
 # A JSON object of KEY VALUE pairs (values already in JSON), on lines.
 function(objektum kimenet)
   set(tagok ${ARGN})
@@ -52,6 +31,16 @@ function(objektum kimenet)
   endforeach()
   list(JOIN sorok ",\n" belul)
   set(${kimenet} "{\n${belul}\n}" PARENT_SCOPE)
+endfunction()
+
+# One preset, an object of KEY VALUE pairs as objektum takes them, appended
+# to the list `lista`, indented as the file's entries are.
+function(preset lista)
+  objektum(o ${ARGN})
+  string(REPLACE "\n" "\n    " o "${o}")
+  set(l "${${lista}}")
+  list(APPEND l "    ${o}")
+  set(${lista} "${l}" PARENT_SCOPE)
 endfunction()
 
 # The steps of a workflow: configure, build, test (and more), by preset.

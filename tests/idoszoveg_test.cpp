@@ -2,13 +2,9 @@
 
 #include "formak.h"
 #include "gyors/vektor/forma.h"
+#include "vedett.h"
 
 #include <gtest/gtest.h>
-
-#if defined(__unix__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 #include <algorithm>
 #include <random>
@@ -149,13 +145,9 @@ TEST(IdoSzoveg, BuildsTheSameTimeFromLoadsPastItsEnd) {
 // page nothing may touch, at an 8-aligned start: every form's load of it
 // reads none of the bytes past them, at every inline length.
 TEST(IdoSzoveg, LoadsNothingPastItsSixteenReadableBytes) {
-  const auto lap = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-  void *const ter =
-      mmap(nullptr, 2 * lap, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  ASSERT_NE(ter, MAP_FAILED);
-  char *const vege = static_cast<char *>(ter) + lap;
-  ASSERT_EQ(mprotect(vege, lap, PROT_NONE), 0);
-  char *const s = vege - 16;
+  const VedettLap lap;
+  ASSERT_TRUE(lap.kesz());
+  char *const s = lap.vege() - 16;
   const std::string_view bajtok("1:31.2345678\xFF\xFF\xFF\xFF", 16);
   std::copy(bajtok.begin(), bajtok.end(), s);
   for (const vektor::Forma forma : futoFormak()) {
@@ -171,7 +163,6 @@ TEST(IdoSzoveg, LoadsNothingPastItsSixteenReadableBytes) {
       EXPECT_EQ(t, IdoSzoveg(std::string_view(s, n)));
     }
   }
-  munmap(ter, 2 * lap);
 }
 #endif
 

@@ -1,13 +1,9 @@
 #include "formak.h"
 #include "gyors/leggyorsabb.h"
 #include "referencia.h"
+#include "vedett.h"
 
 #include <gtest/gtest.h>
-
-#if defined(__unix__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 #include <algorithm>
 #include <iterator>
@@ -104,18 +100,14 @@ TEST(Leggyorsabb, AgreesWithTheReferenceOnRandomLists) {
 // pages nothing may touch: a search that reads a lap before the first or
 // past the last dies here.
 TEST(Leggyorsabb, ReadsNoLapOutsideTheList) {
-  const auto lap = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-  void *const ter =
-      mmap(nullptr, 3 * lap, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  ASSERT_NE(ter, MAP_FAILED);
-  char *const kozep = static_cast<char *>(ter) + lap;
-  ASSERT_EQ(mprotect(ter, lap, PROT_NONE), 0);
-  ASSERT_EQ(mprotect(kozep + lap, lap, PROT_NONE), 0);
+  const VedettLap lap;
+  ASSERT_TRUE(lap.kesz());
   const char *const idok[] = {"1:31", "1:30", "1:32", "1:29", "1:33", "1:28", "1:34", "1:35"};
   for (std::size_t n = 1; n <= std::size(idok); ++n) {
     for (const bool elol : {true, false}) {
       SCOPED_TRACE(testing::Message() << n << " laps at the " << (elol ? "start" : "end"));
-      auto *const b = reinterpret_cast<Korido *>(elol ? kozep : kozep + lap - n * sizeof(Korido));
+      auto *const b =
+          reinterpret_cast<Korido *>(elol ? lap.eleje() : lap.vege() - n * sizeof(Korido));
       for (std::size_t i = 0; i < n; ++i) {
         std::construct_at(b + i, static_cast<std::int32_t>(i + 1), std::string_view(idok[i]));
       }
@@ -128,7 +120,6 @@ TEST(Leggyorsabb, ReadsNoLapOutsideTheList) {
       std::destroy(b, b + n);
     }
   }
-  munmap(ter, 3 * lap);
 }
 #endif
 
