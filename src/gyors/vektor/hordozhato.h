@@ -276,9 +276,16 @@ template <class V> struct HordozhatoForma {
       const auto x1 = igazitottbol<std::uint64_t, 8>(q + 8);
       const auto x2 = igazitottbol<std::uint64_t, 8>(q + (eltolas != 0 ? 16 : 8));
       const unsigned jobbra = 8 * static_cast<unsigned>(eltolas);
-      // (x << 1) << (63 - jobbra): x << (64 - jobbra), and nothing for 0.
-      eleje = x0 >> jobbra | (x1 << 1) << (63 - jobbra);
-      vege = static_cast<std::uint32_t>(x1 >> jobbra | (x2 << 1) << (63 - jobbra));
+      if constexpr (std::endian::native == std::endian::little) {
+        // (x << 1) << (63 - jobbra): x << (64 - jobbra), and nothing for 0.
+        eleje = x0 >> jobbra | (x1 << 1) << (63 - jobbra);
+        vege = static_cast<std::uint32_t>(x1 >> jobbra | (x2 << 1) << (63 - jobbra));
+      } else {
+        // The first byte highest: the same, shifted the other way, and the
+        // last four bytes the word's upper half.
+        eleje = x0 << jobbra | (x1 >> 1) >> (63 - jobbra);
+        vege = static_cast<std::uint32_t>((x1 << jobbra | (x2 >> 1) >> (63 - jobbra)) >> 32);
+      }
     } else {
       eleje = bajtokbol<std::uint64_t>(s);
       vege = bajtokbol<std::uint32_t>(s + 8);
