@@ -63,7 +63,12 @@ std::vector<std::string> felbont(const std::string &formak) {
 std::string futok() {
   std::string ki;
   for (const vektor::Forma f : futoFormak()) {
-    ki += (ki.empty() ? "" : "+") + std::string(vektor::nev(f));
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) of
+    // "+" + std::string(...).
+    if (!ki.empty()) {
+      ki += '+';
+    }
+    ki += vektor::nev(f);
   }
   return ki;
 }
