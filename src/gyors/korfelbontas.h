@@ -1,11 +1,10 @@
 #ifndef KORIDO_KORFELBONTAS_H
 #define KORIDO_KORFELBONTAS_H
 
+#include "gyors/egeszertek.h"
 #include "gyors/korbajtok.h"
 #include "gyors/szavak.h"
 #include "gyors/vektor/forma.h"
-#include "verseny/egeszertek.h"
-#include "verseny/korlista.h"
 
 #include <array>
 #include <bit>
@@ -15,10 +14,18 @@
 #include <string_view>
 #include <utility>
 
+// The lap list is any type `Lista` shaped as the enumerator's: laps of its
+// `value_type`, 16 bytes laid out as vektor/elrendezes.h says and built in
+// place from their line by `value_type::Sorbol<L>`, appended by
+// hozzafuzLegfeljebb and emplace_back.
+//
 // Internal to the file that includes it, the enumerator's: the compiler then
 // sees every caller of the loop and of what it calls, and clones and
 // allocates registers across them as in one function.
 namespace {
+
+// The longest time a lap keeps inline.
+constexpr std::size_t belsoIdo = korbajtok::elrendezes::idoBelso;
 
 // The length of the longest lap number egyszeruKorszam reads.
 constexpr std::size_t egyszeruSzamHossz = 2;
@@ -51,11 +58,11 @@ inline std::uint8_t egyszeruKorszam(std::uint16_t elso2) {
 
 // The N laps whose tokens' positions lie at q in the line at sorEleje,
 // each with a number of at most egyszeruSzamHossz bytes and a time of at most
-// IdoSzoveg::belso, built at cel when every number is one of one or two
+// belsoIdo, built at cel when every number is one of one or two
 // digits; false, building none, when one is not. Where the steps L give
 // them, the tokens' lengths lie at hosszak as korokRovidek puts them.
-template <class L, std::size_t N, class Hely>
-[[gnu::always_inline]] inline bool korokEgyszerre(Korido *cel, const Hely *q, const Hely *hosszak,
+template <class L, std::size_t N, class Hely, class Kor>
+[[gnu::always_inline]] inline bool korokEgyszerre(Kor *cel, const Hely *q, const Hely *hosszak,
                                                   const char *sorEleje) {
   static_assert((nincs & 0x80U) != 0 && 99 < 0x80);
   return [&]<std::size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
@@ -68,7 +75,7 @@ template <class L, std::size_t N, class Hely>
                        std::string_view(sorEleje + q[4 * I + 2],
                                         L::hosszakat ? std::size_t{hosszak[4 * I + 2]}
                                                      : std::size_t{q[4 * I + 3]} - q[4 * I + 2]),
-                       Korido::Sorbol<L>{}),
+                       typename Kor::template Sorbol<L>{}),
      ...);
     return true;
   }
@@ -81,8 +88,9 @@ template <class L, std::size_t N, class Hely>
 // takes the tokens in hand four positions at a time, a number and its time,
 // so one capacity check serves them all and each lap is built straight into
 // the list's storage.
-template <class L, class Hely>
-[[gnu::always_inline]] inline void korokFelbontLepesekkel(Szavak<Hely> &szavak, KorLista &kor) {
+template <class L, class Hely, class Lista>
+[[gnu::always_inline]] inline void korokFelbontLepesekkel(Szavak<Hely> &szavak, Lista &kor) {
+  using Kor = typename Lista::value_type;
   const char *const sorEleje = szavak.resz(0, 0).data();
   do {
     const Hely *const h = szavak.helyek();
@@ -95,17 +103,16 @@ template <class L, class Hely>
       // name, the team and the lap's number: more than the four bytes before
       // the time that the lap's load reads).
       const Hely *q = h + 4 * megvan;
-      const auto epit = [&](Korido * cel, Korido *const vege) __attribute__((always_inline)) {
+      const auto epit = [&](Kor * cel, Kor *const vege) __attribute__((always_inline)) {
         // Where the form checks the lengths of several laps at once, laps
         // go that many a round while all of them have the common shape.
         constexpr std::size_t egyszerre = L::template egyszerreKorok<Hely>;
         if constexpr (egyszerre > 1) {
           const auto korok = static_cast<std::size_t>(vege - cel);
-          for (Korido *const csoportokVege = cel + korok / egyszerre * egyszerre;
-               cel != csoportokVege; cel += egyszerre, q += 4 * egyszerre) {
+          for (Kor *const csoportokVege = cel + korok / egyszerre * egyszerre; cel != csoportokVege;
+               cel += egyszerre, q += 4 * egyszerre) {
             Hely hosszak[4 * egyszerre]; // the lengths, where the step gives them
-            if (!L::template korokRovidek<egyszeruSzamHossz, IdoSzoveg::belso>(q, hosszak))
-                [[unlikely]] {
+            if (!L::template korokRovidek<egyszeruSzamHossz, belsoIdo>(q, hosszak)) [[unlikely]] {
               break;
             }
             if (!korokEgyszerre<L, egyszerre>(cel, q, hosszak, sorEleje)) [[unlikely]] {
@@ -124,11 +131,11 @@ template <class L, class Hely>
             break;
           }
           const std::size_t idoHossz = std::size_t{q[3]} - q[2];
-          if (idoHossz > IdoSzoveg::belso) [[unlikely]] {
+          if (idoHossz > belsoIdo) [[unlikely]] {
             break;
           }
           std::construct_at(cel, szam, std::string_view(sorEleje + q[2], idoHossz),
-                            Korido::Sorbol<L>{});
+                            typename Kor::template Sorbol<L>{});
         }
         return cel;
       };
@@ -151,9 +158,10 @@ template <class L, class Hely>
 // that lives inline) are built straight from the tokens' positions, several
 // at a time where the form checks their lengths at once; any other lap the
 // general way.
-template <class Hely> void korokFelbont(Szavak<Hely> &szavak, KorLista &kor, vektor::Forma forma) {
+template <class Hely, class Lista>
+void korokFelbont(Szavak<Hely> &szavak, Lista &kor, vektor::Forma forma) {
   vektor::szerint(
-      forma, []<class L>(Szavak<Hely> *sz, KorLista *k) { korokFelbontLepesekkel<L>(*sz, *k); },
+      forma, []<class L>(Szavak<Hely> *sz, Lista *k) { korokFelbontLepesekkel<L>(*sz, *k); },
       &szavak, &kor);
 }
 

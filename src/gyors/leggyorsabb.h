@@ -17,6 +17,8 @@
 // list's laps are), with its time `ido`: ordered by `>`, and giving the
 // number `elsoSzoHelyben()` of its first bytes in text order.
 struct Leggyorsabb {
+  // The search in this run's form.
+  Leggyorsabb() noexcept : Leggyorsabb(vektor::valasztott()) {}
   // The search in form `valasztott`.
   explicit Leggyorsabb(vektor::Forma valasztott) noexcept : forma(valasztott) {}
 

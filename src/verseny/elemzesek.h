@@ -49,7 +49,7 @@ inline Korido fastestLapTime(KorLista s) { // NOLINT(performance-unnecessary-val
     return Korido{};
   }
   if (s.helyben()) {
-    return *Leggyorsabb(vektor::valasztott()).keres(s.begin(), s.end());
+    return *Leggyorsabb().keres(s.begin(), s.end());
   }
   const Korido *t = s.begin();
   for (const Korido &k : s) {

@@ -1,9 +1,9 @@
 #include "verseny/enor.h"
 
 #include "be_ki/kimenet.h"
+#include "gyors/egeszertek.h"
 #include "gyors/korfelbontas.h"
 #include "gyors/szavak.h"
-#include "verseny/egeszertek.h"
 
 #include <algorithm>
 #include <cstdint>

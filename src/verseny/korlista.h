@@ -71,6 +71,8 @@ public:
   // The laps a list holds without the heap: those of the longest Grand Prix
   // (78 laps), and so of every ordinary race.
   static constexpr std::size_t belsoKorok = 80;
+  // What it holds, as the lap loop names it.
+  using value_type = Korido;
 
   // User-provided, so that the delegations below leave the list's own room
   // unwritten rather than zero it first.

@@ -1,5 +1,5 @@
-#ifndef KORIDO_VERSENY_EGESZERTEK_H
-#define KORIDO_VERSENY_EGESZERTEK_H
+#ifndef KORIDO_EGESZERTEK_H
+#define KORIDO_EGESZERTEK_H
 
 #include <algorithm>
 #include <cstdint>
