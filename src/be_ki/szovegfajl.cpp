@@ -32,8 +32,7 @@ SzovegFajl::Blokk SzovegFajl::blokkotFoglal() const {
 }
 
 SzovegFajl::SzovegFajl(const std::string &nev, std::size_t blokkMeret, vektor::Forma forma)
-    : meret(blokkMeret == 0 ? 1 : blokkMeret), kereso(forma), tarolo(blokkotFoglal()),
-      blokk(tarolo.get()) {
+    : meret(blokkMeret == 0 ? 1 : blokkMeret), kereso(forma), blokk(blokkotFoglal()) {
   fd = rendszer::megnyit(nev);
 }
 
@@ -47,7 +46,7 @@ bool SzovegFajl::blokkOlvas() {
   if (kimerult) {
     return false;
   }
-  const std::ptrdiff_t olvasott = rendszer::olvas(fd, blokk, meret);
+  const std::ptrdiff_t olvasott = rendszer::olvas(fd, blokk.get(), meret);
   if (olvasott < 0) {
     kilepSor("Hiba a fajl olvasasa kozben", 2);
   }
@@ -57,7 +56,7 @@ bool SzovegFajl::blokkOlvas() {
     // After a short read the searches' whole-word loads go past the data:
     // they must find bytes with values there, not memory nothing has written
     // (past a full block the padding is zeroed once, above).
-    std::memset(blokk + hossz, 0, vektor::olvashato::sorUtan);
+    std::memset(blokk.get() + hossz, 0, vektor::olvashato::sorUtan);
   }
   if (hossz == 0) {
     kimerult = true;
@@ -73,7 +72,7 @@ bool SzovegFajl::sorvegIg(std::size_t tol, std::size_t &veg) {
     veg = hossz;
     return false;
   }
-  veg = tol + kereso.elso(blokk + tol, hossz - tol);
+  veg = tol + kereso.elso(blokk.get() + tol, hossz - tol);
   if (veg == hossz) {
     return false;
   }
@@ -87,7 +86,7 @@ bool SzovegFajl::sorvegIg(std::size_t tol, std::size_t &veg) {
 }
 
 std::string_view SzovegFajl::sortOlvasTovabb() {
-  const char *eleje = blokk + poz;
+  const char *eleje = blokk.get() + poz;
   std::size_t veg = 0;
   // No line feed ends the line in this block: the line goes on in the next
   // one, or ends with the input (at a 0x1A, which this search finds again
@@ -98,7 +97,7 @@ std::string_view SzovegFajl::sortOlvasTovabb() {
   bool sorvege = false;
   while (!sorvege && blokkOlvas()) {
     sorvege = sorvegIg(0, veg);
-    osszerakott.append(blokk, veg);
+    osszerakott.append(blokk.get(), veg);
     poz = sorvege ? veg + 1 : hossz;
   }
   // The bytes that may be read after the line, past its end.

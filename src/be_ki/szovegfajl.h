@@ -42,9 +42,9 @@ public:
   std::string_view sortOlvas() {
     // Nearly every line ends in the block in hand, at a line feed.
     if (poz != hossz) {
-      const std::size_t veg = poz + kereso.elso(blokk + poz, hossz - poz);
+      const std::size_t veg = poz + kereso.elso(blokk.get() + poz, hossz - poz);
       if (veg != hossz && blokk[veg] == '\n') {
-        const std::string_view sor(blokk + poz, veg - poz);
+        const std::string_view sor(blokk.get() + poz, veg - poz);
         poz = veg + 1;
         return crNelkul(sor);
       }
@@ -93,8 +93,7 @@ private:
   int fd = -1;
   std::size_t meret;
   Sorvege kereso;
-  Blokk tarolo;            // the block's memory
-  char *blokk = nullptr;   // the block in hand
+  Blokk blokk;             // the block, with its readable bytes after it
   std::size_t poz = 0;     // first unread byte of the block
   std::size_t hossz = 0;   // valid bytes in the block
   bool kimerult = false;   // nothing more will come from the file
