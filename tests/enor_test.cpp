@@ -132,6 +132,11 @@ TEST(EnorSor, SplitsALineIntoNameTeamAndLaps) {
       {"Ada Zeta 000000000000000000000 Kappa 007 1:30",
        rekord("Ada Zeta 000000000000000000000", "Kappa", {{7, "1:30"}})},
       {"Ada Zeta -000000000000000000000000000000001 x", rekord("Ada", "Zeta", {{-1, "x"}})},
+      // The first lap number just past the line's first 64 bytes, and across them.
+      {std::string(58, 'n') + " Zeta 12 1:31.234 3 1:30.001",
+       rekord(std::string(58, 'n'), "Zeta", {{12, "1:31.234"}, {3, "1:30.001"}})},
+      {std::string(57, 'n') + " Zeta 12 1:31.234 3 1:30.001",
+       rekord(std::string(57, 'n'), "Zeta", {{12, "1:31.234"}, {3, "1:30.001"}})},
       {"Ada Zeta " + std::string(1000, '9') + " x -" + std::string(1000, '0') + "1 y",
        rekord("Ada", "Zeta", {{2147483647, "x"}, {-1, "y"}})},
       {"Ada " + std::string(1000, '0') + " 1 " + std::string(1000, ':'),
@@ -417,6 +422,56 @@ TEST(EnorReferencia, AgreesWithThePlainModelAroundALapAtItsLimits) {
           SCOPED_TRACE("line \"" + sor + "\"" + sz.nev + ", " + vektor::nev(forma));
           ASSERT_EQ(bejar(fajl.ut, SzovegFajl::szokasosBlokk, sz.hatarok, forma).rekordok,
                     vart.rekordok);
+        }
+      }
+    }
+  }
+}
+
+// Lines of laps of the common shape (a number of one or two digits, one
+// space, a time of eight bytes) with one lap just beside that shape at every
+// place among them, and the line's end after them in several ways, before a
+// line that begins as laps would: each gets the records of the plain model,
+// in every width and form.
+TEST(EnorReferencia, AgreesWithThePlainModelAroundTheCommonShape) {
+  struct Kor {
+    const char *elotte; // the whitespace before the lap
+    const char *szam;
+    const char *kozte; // between the number and the time
+    const char *ido;
+  };
+  const Kor korok[] = {
+      {" ", "5", " ", "1:23.456"},  {" ", "123", " ", "1:23.456"}, {" ", "x5", " ", "1:23.456"},
+      {" ", "5x", " ", "1:23.456"}, {" ", "+5", " ", "1:23.456"},  {" ", "00", " ", "1:23.456"},
+      {"  ", "5", " ", "1:23.456"}, {"\t", "5", " ", "1:23.456"},  {" ", "5", "  ", "1:23.456"},
+      {" ", "5", "\t", "1:23.456"}, {" ", "5", " ", "1:23.45"},    {" ", "5", " ", "1:23.4567"},
+      {" ", "5", " ", "12345678"},  {" ", "", "", "1:23.456"}, // a time where a number stands
+      {"  ", "", " ", "1:23.456"},                             // the same after three spaces
+  };
+  const char *const vegek[] = {"", " ", " 7", "\t\r"};
+  for (const Kor &kor : korok) {
+    for (std::size_t hely = 0; hely <= 12; ++hely) {
+      for (const char *vege : vegek) {
+        std::string sor = "Ada Lin Zeta";
+        for (std::size_t k = 0; k <= 12; ++k) {
+          if (k == hely) {
+            sor.append(kor.elotte).append(kor.szam).append(kor.kozte).append(kor.ido);
+          }
+          if (k < 12) {
+            sor.append(" ").append(std::to_string(k + 1)).append(" 1:3");
+            sor.append(std::to_string(k % 10)).append(".").append(std::to_string(100 + 7 * k));
+          }
+        }
+        sor.append(vege);
+        const std::string tartalom = "P Q R 1 1:00\n" + sor + "\n7 1:29.999 Bo Kappa 2 1:20";
+        const Versenyfajl fajl(tartalom);
+        const Felsorolas vart = referencia::felsorol(tartalom);
+        for (const Szelesseg &sz : szelessegek) {
+          for (const vektor::Forma forma : futoFormak()) {
+            SCOPED_TRACE("line \"" + lathato(sor) + "\"" + sz.nev + ", " + vektor::nev(forma));
+            ASSERT_EQ(bejar(fajl.ut, SzovegFajl::szokasosBlokk, sz.hatarok, forma).rekordok,
+                      vart.rekordok);
+          }
         }
       }
     }

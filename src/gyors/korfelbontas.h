@@ -3,6 +3,7 @@
 
 #include "gyors/egeszertek.h"
 #include "gyors/korbajtok.h"
+#include "gyors/korminta.h"
 #include "gyors/szavak.h"
 #include "gyors/vektor/forma.h"
 
@@ -161,7 +162,24 @@ template <class L, class Hely, class Lista>
 template <class Hely, class Lista>
 void korokFelbont(Szavak<Hely> &szavak, Lista &kor, vektor::Forma forma) {
   vektor::szerint(
-      forma, []<class L>(Szavak<Hely> *sz, Lista *k) { korokFelbontLepesekkel<L>(*sz, *k); },
+      forma,
+      []<class L>(Szavak<Hely> *sz, Lista *k) {
+        if constexpr (L::mintaKorok) {
+          // The laps of the common shape first, from the whitespace before
+          // the first lap number (a token after the team, so not the line's
+          // first byte); the rest token by token, from where they end.
+          const std::string_view sor = sz->sor();
+          const std::size_t elso = std::size_t{sz->helyek()[0]} - 1;
+          const std::size_t vege = korokMintabol<L>(sor.data(), sor.size(), elso, *k);
+          if (vege != elso) {
+            if (vege == sor.size()) {
+              return;
+            }
+            sz->folytat(vege);
+          }
+        }
+        korokFelbontLepesekkel<L>(*sz, *k);
+      },
       &szavak, &kor);
 }
 

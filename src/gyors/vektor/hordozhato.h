@@ -304,6 +304,11 @@ template <class V> struct HordozhatoForma {
   // loop's loads of them cost more on some processors.
   static constexpr bool helyek16 = false;
 
+  // Laps of the common shape are found by the whitespace mask: its
+  // positions, flattened a bit at a time, cost more even on a 32-bit
+  // processor.
+  static constexpr bool mintaKorok = true;
+
   // Copies no lap list itself: the processor's own copy does.
   static constexpr bool masolVektorral = false;
 

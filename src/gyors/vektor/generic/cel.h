@@ -49,6 +49,11 @@ struct Kepessegek {
   // positions again (where taking a lane out costs more).
   unsigned char hosszBajtok = 32;
   bool hosszakKi = true;
+  // A choice too: laps of the common shape are found from the whitespace
+  // mask by 64-bit arithmetic, not through the tokens' positions; a 32-bit
+  // processor holds each mask in two registers, where the positions cost
+  // less.
+  bool mintaKorok = sizeof(void *) == 8;
 };
 
 } // namespace vektor

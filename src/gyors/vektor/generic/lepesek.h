@@ -105,6 +105,8 @@ template <class K> struct AltalanosLepesek {
   }())::type;
   // Whether ordinary lines are split with 16-bit positions.
   static constexpr bool helyek16 = K::kepes.helyek16;
+  // Whether laps of the common shape are found by the whitespace mask.
+  static constexpr bool mintaKorok = K::kepes.mintaKorok;
 
   // All ones on the bytes of v that separate tokens: space, tab, line feed,
   // vertical tab, form feed, carriage return.
