@@ -20,8 +20,8 @@ struct SzavakAlap {
   enum class Utana { tilos, olvashato };
 
   // How much of a line a start classifies at once: as much as the buffer
-  // holds, or its first 64 bytes (the head of a race line, where its laps
-  // are found another way).
+  // holds, or, in a form that finds the laps of a race line by their shape,
+  // its first 64 bytes (the line's head).
   enum class Elore { mind, fej };
 
   // True for the bytes that separate tokens.
@@ -78,7 +78,7 @@ public:
     lezarva = false;
     olvasott = 0;
     db = 0;
-    lepesek = elore == Elore::fej ? 1 : mindLepes;
+    fejben = elore == Elore::fej;
     utantolt();
   }
   // Starts over on the line's bytes from position `honnan` on, in the same
@@ -133,7 +133,7 @@ public:
     // callers' loops keep their registers.
     vektor::szerint(
         forma, []<class L>(Szavak *sz) { sz->template bejar<L>(); }, this);
-    lepesek = mindLepes;
+    fejben = false;
     if (kovetkezo >= n) {
       // A token that runs up to a line end on a 64-byte step ends there.
       if (elozoUres == 0) {
@@ -151,7 +151,6 @@ private:
   // ordinary race line in one fill) and the line's end.
   static constexpr std::size_t megtartva = 3;
   static constexpr std::size_t kapacitas = megtartva + 8 * darab + 1;
-  static constexpr std::size_t mindLepes = ~std::size_t{0};
 
   struct Maszk {
     std::uint64_t hatarok;    // bit i: byte kezdet + i starts or ends a token
@@ -170,7 +169,9 @@ private:
     std::size_t d = db;
     std::uint64_t u = elozoUres;
     const bool olvashato = utanaOlvashato;
-    std::size_t maradLepes = lepesek; // steps this fill may take, the line's last bytes one
+    // Where only the head is asked for, whole steps go no further than 64
+    // bytes.
+    const std::size_t meddig = L::mintaKorok && fejben ? std::min(vege, k + darab) : vege;
     // (Forced inline: the steps may carry a target that only the form's
     // futtat has.)
     const auto lep = [&](std::size_t kezdet, Maszk m) __attribute__((always_inline)) {
@@ -180,16 +181,14 @@ private:
     };
     // Whole 64-byte steps in runs that surely fit the buffer, each step
     // adding at most 64 positions, so that a step checks neither bound.
-    while (maradLepes != 0 && vege - k >= darab && d + darab < kapacitas) {
-      const std::size_t lepes =
-          std::min({(vege - k) / darab, (kapacitas - 1 - d) / darab, maradLepes});
-      maradLepes -= lepes;
+    while (meddig - k >= darab && d + darab < kapacitas) {
+      const std::size_t lepes = std::min((meddig - k) / darab, (kapacitas - 1 - d) / darab);
       for (const std::size_t veg = k + lepes * darab; k != veg; k += darab) {
         lep(k, maszk<L>(k, u, e));
       }
     }
     // The line's last bytes, fewer than 64.
-    if (maradLepes != 0 && k < vege && vege - k < darab && d + darab < kapacitas) {
+    if (k < vege && vege - k < darab && d + darab < kapacitas) {
       lep(k, maradek<L>(k, u, e, vege, olvashato));
       k = vege;
     }
@@ -237,15 +236,15 @@ private:
 
   const char *eleje = nullptr;
   std::size_t n = 0;
-  vektor::Forma forma{};           // the form of the walk
-  bool utanaOlvashato = false;     // the szavakUtan bytes after the line may be read
-  std::size_t kovetkezo = 0;       // first byte not yet classified
-  std::uint64_t elozoUres = 1;     // the byte before it is whitespace (or none)
-  bool lezarva = false;            // the whole line is classified
-  std::size_t olvasott = 0;        // positions taken
-  std::size_t db = 0;              // positions in the buffer
-  std::size_t lepesek = mindLepes; // the 64-byte steps the next fill may take
-  Hely hely[kapacitas];            // token boundaries, in order
+  vektor::Forma forma{};       // the form of the walk
+  bool utanaOlvashato = false; // the szavakUtan bytes after the line may be read
+  std::size_t kovetkezo = 0;   // first byte not yet classified
+  std::uint64_t elozoUres = 1; // the byte before it is whitespace (or none)
+  bool lezarva = false;        // the whole line is classified
+  std::size_t olvasott = 0;    // positions taken
+  std::size_t db = 0;          // positions in the buffer
+  bool fejben = false;         // this fill classifies the line's head only
+  Hely hely[kapacitas];        // token boundaries, in order
 };
 
 #endif

@@ -15,12 +15,11 @@ namespace {
 // Splits `sor`, a line of the reader (so followed by readable bytes), into
 // `akt`, whose laps are empty: name words, the team as the word before the
 // first non-zero number (from the third token on), then lap number and time
-// pairs. The line is classified in form `forma`, by `szavak`, from as much
-// of it at once as `elore` says.
+// pairs. The line is classified in form `forma`, by `szavak`, its head
+// first.
 template <class Hely>
-void sorFelbont(std::string_view sor, F1 &akt, vektor::Forma forma, SzavakAlap::Elore elore,
-                Szavak<Hely> &szavak) {
-  szavak.kezd(sor, forma, SzavakAlap::Utana::olvashato, elore);
+void sorFelbont(std::string_view sor, F1 &akt, vektor::Forma forma, Szavak<Hely> &szavak) {
+  szavak.kezd(sor, forma, SzavakAlap::Utana::olvashato, SzavakAlap::Elore::fej);
   std::string_view nev;
   if (!szavak.vesz(nev)) {
     return; // no token: name and team stay as they were
@@ -72,9 +71,7 @@ Enor::Enor(std::string filenev, std::size_t blokk, // NOLINT(performance-unneces
            Sorhatarok hatarok, vektor::Forma valasztott)
     : hatar{std::min(hatarok.kicsi, Sorhatarok::ketBajtIg),
             std::min(hatarok.rovid, Sorhatarok::negyBajtIg)},
-      forma(valasztott),
-      elore(vektor::mintaKorok(valasztott) ? SzavakAlap::Elore::fej : SzavakAlap::Elore::mind),
-      f(filenev, blokk, valasztott) {
+      forma(valasztott), f(filenev, blokk, valasztott) {
   if (!f.nyitva()) {
     kilep("Nem talalhato fajl", 1);
   }
@@ -94,11 +91,11 @@ void Enor::read() {
   versenyzo.kor.clear();
   if (!ss.empty()) {
     if (ss.size() <= hatar.kicsi) {
-      sorFelbont(ss, versenyzo, forma, elore, kisSzavak);
+      sorFelbont(ss, versenyzo, forma, kisSzavak);
     } else if (ss.size() <= hatar.rovid) {
-      sorFelbont(ss, versenyzo, forma, elore, rovidSzavak);
+      sorFelbont(ss, versenyzo, forma, rovidSzavak);
     } else {
-      sorFelbont(ss, versenyzo, forma, elore, hosszuSzavak);
+      sorFelbont(ss, versenyzo, forma, hosszuSzavak);
     }
   }
   f.sorKesz();

@@ -65,9 +65,6 @@ private:
   bool end = false;
   Sorhatarok hatar;    // at most what each width holds
   vektor::Forma forma; // chosen once, for the whole run
-  // How much of a line its first fill classifies: the head alone where the
-  // form finds the laps by their shape.
-  SzavakAlap::Elore elore;
   F1 versenyzo; // nev and csapat carry over from line to line
   SzovegFajl f;
   // The tokenizers of a line, kept from line to line with their buffers.

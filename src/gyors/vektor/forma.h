@@ -89,13 +89,6 @@ inline bool helyek16(Forma f) noexcept {
   return igen;
 }
 
-// True when form `f` finds laps of the common shape by the whitespace mask.
-inline bool mintaKorok(Forma f) noexcept {
-  bool igen = false;
-  elsoRa([&]<class K>() { return f == forma<K> && (igen = K::Lepesek::mintaKorok, true); });
-  return igen;
-}
-
 // The best form this processor runs: looks at the processor.
 inline Forma legjobb() noexcept {
   Forma b = forma<Hordozhato>;
