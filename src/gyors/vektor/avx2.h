@@ -6,15 +6,16 @@
 
 #include "sse42.h"
 
-// What x86-64 processors have had since about 2013: AVX2 and population
-// count, 32 bytes a compare. Picked at run time. Beside the bytes, four
-// 64-bit lanes for the fastest-lap search.
+// What x86-64 processors have had since about 2013: AVX2, population count
+// and the bit-manipulation sets BMI1 and BMI2, 32 bytes a compare. Picked
+// at run time. Beside the bytes, four 64-bit lanes for the fastest-lap
+// search.
 #if defined(__GNUC__) && defined(__x86_64__)
 #include <immintrin.h>
 
 namespace vektor {
 
-KORIDO_CEL_ELEJE("avx2,popcnt")
+KORIDO_CEL_ELEJE("avx2,popcnt,bmi,bmi2")
 
 namespace avx2 {
 

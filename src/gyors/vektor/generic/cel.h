@@ -6,7 +6,7 @@
 // beyond the vocabulary every kernel gives, and the one declaration that
 // makes it a form.
 //
-// The code between KORIDO_CEL_ELEJE("avx2,popcnt") and KORIDO_CEL_VEGE is
+// The code between KORIDO_CEL_ELEJE("avx2,popcnt,bmi,bmi2") and KORIDO_CEL_VEGE is
 // built for that target, templates included, so a kernel's primitives and
 // the generic steps built over them are one code. The standard headers come
 // first, outside every region: what they define stays built for the
