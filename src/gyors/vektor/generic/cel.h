@@ -12,6 +12,7 @@
 // first, outside every region: what they define stays built for the
 // baseline.
 
+#include "../bajtok.h"
 #include "../elrendezes.h"
 #include "../jellemzok.h"
 #include "../olvashato.h"
@@ -50,10 +51,10 @@ struct Kepessegek {
   unsigned char hosszBajtok = 32;
   bool hosszakKi = true;
   // A choice too: laps of the common shape are found from the whitespace
-  // mask by 64-bit arithmetic, not through the tokens' positions; a 32-bit
-  // processor holds each mask in two registers, where the positions cost
-  // less.
-  bool mintaKorok = sizeof(void *) == 8;
+  // mask by 64-bit arithmetic, not through the tokens' positions; not on
+  // 32-bit x86, whose few registers the masks overflow, where the positions
+  // cost less.
+  bool mintaKorok = !x86_32;
 };
 
 } // namespace vektor
