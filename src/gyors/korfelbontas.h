@@ -155,10 +155,12 @@ template <class L, class Hely, class Lista>
 // The laps of a line from its first lap number on, which `szavak` has in
 // hand again, appended to `kor`: lap number and time pairs, a number left
 // without its time dropped. The hot loop of the whole program, in form
-// `forma`: laps of the common shape (a number of one or two digits, a time
-// that lives inline) are built straight from the tokens' positions, several
-// at a time where the form checks their lengths at once; any other lap the
-// general way.
+// `forma`: where the form finds them so, the laps of the tightest shape (a
+// number of one or two digits and a time of eight bytes, single spaces) by
+// the whitespace mask alone (korminta.h), as far as they go; the rest from
+// the tokens' positions: laps of the common shape (a number of one or two
+// digits, a time that lives inline) straight, several at a time where the
+// form checks their lengths at once, any other lap the general way.
 template <class Hely, class Lista>
 void korokFelbont(Szavak<Hely> &szavak, Lista &kor, vektor::Forma forma) {
   vektor::szerint(

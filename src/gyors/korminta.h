@@ -33,7 +33,8 @@ constexpr std::size_t idoHossz = 8;
 // (a one-digit number), or 4; its own whitespace follows it.
 constexpr std::size_t legrovidebb = 3 + idoHossz;
 // A window holds at most this many laps: times start from byte 3 and end
-// inside it, 11 bytes apart at least.
+// inside it, 11 bytes apart at least (room for more is none: the walk ends
+// there).
 constexpr std::size_t ablakKorok = 5;
 constexpr std::size_t utolsoIdo = 63 - idoHossz;
 static_assert(3 + (ablakKorok - 1) * legrovidebb <= utolsoIdo &&

@@ -65,7 +65,7 @@ private:
   bool end = false;
   Sorhatarok hatar;    // at most what each width holds
   vektor::Forma forma; // chosen once, for the whole run
-  F1 versenyzo; // nev and csapat carry over from line to line
+  F1 versenyzo;        // nev and csapat carry over from line to line
   SzovegFajl f;
   // The tokenizers of a line, kept from line to line with their buffers.
   Szavak<std::uint16_t> kisSzavak;
