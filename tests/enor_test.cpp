@@ -132,6 +132,15 @@ TEST(EnorSor, SplitsALineIntoNameTeamAndLaps) {
       {"Ada Zeta 000000000000000000000 Kappa 007 1:30",
        rekord("Ada Zeta 000000000000000000000", "Kappa", {{7, "1:30"}})},
       {"Ada Zeta -000000000000000000000000000000001 x", rekord("Ada", "Zeta", {{-1, "x"}})},
+      // The head around the line's first 64 bytes: a team that ends the line
+      // on its 64th byte, one across it, a lap across it.
+      {std::string(59, 'n') + " Zeta", rekord(std::string(59, 'n'), "Zeta")},
+      {std::string(61, 'n') + " Zeta", rekord(std::string(61, 'n'), "Zeta")},
+      {"Ada " + std::string(50, 'n') + " Zeta 7 1:31.234 3 1:30.001",
+       rekord("Ada " + std::string(50, 'n'), "Zeta", {{7, "1:31.234"}, {3, "1:30.001"}})},
+      {std::string(30, 'n') + " a b c d e f g h i j k l m n o p Zeta 12 1:31.234",
+       rekord(std::string(30, 'n') + " a b c d e f g h i j k l m n o p", "Zeta",
+              {{12, "1:31.234"}})},
       // The first lap number just past the line's first 64 bytes, and across them.
       {std::string(58, 'n') + " Zeta 12 1:31.234 3 1:30.001",
        rekord(std::string(58, 'n'), "Zeta", {{12, "1:31.234"}, {3, "1:30.001"}})},

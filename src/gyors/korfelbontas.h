@@ -154,35 +154,31 @@ template <class L, class Hely, class Lista>
 
 // The laps of a line from its first lap number on, which `szavak` has in
 // hand again, appended to `kor`: lap number and time pairs, a number left
-// without its time dropped. The hot loop of the whole program, in form
-// `forma`: where the form finds them so, the laps of the tightest shape (a
-// number of one or two digits and a time of eight bytes, single spaces) by
-// the whitespace mask alone (korminta.h), as far as they go; the rest from
-// the tokens' positions: laps of the common shape (a number of one or two
-// digits, a time that lives inline) straight, several at a time where the
-// form checks their lengths at once, any other lap the general way.
-template <class Hely, class Lista>
-void korokFelbont(Szavak<Hely> &szavak, Lista &kor, vektor::Forma forma) {
-  vektor::szerint(
-      forma,
-      []<class L>(Szavak<Hely> *sz, Lista *k) {
-        if constexpr (L::mintaKorok) {
-          // The laps of the common shape first, from the whitespace before
-          // the first lap number (a token after the team, so not the line's
-          // first byte); the rest token by token, from where they end.
-          const std::string_view sor = sz->sor();
-          const std::size_t elso = std::size_t{sz->helyek()[0]} - 1;
-          const std::size_t vege = korokMintabol<L>(sor.data(), sor.size(), elso, *k);
-          if (vege != elso) {
-            if (vege == sor.size()) {
-              return;
-            }
-            sz->folytat(vege);
-          }
-        }
-        korokFelbontLepesekkel<L>(*sz, *k);
-      },
-      &szavak, &kor);
+// without its time dropped. The hot loop of the whole program, in the steps
+// L of the line's form: where the form finds them so, the laps of the
+// tightest shape (a number of one or two digits and a time of eight bytes,
+// single spaces) by the whitespace mask alone (korminta.h), as far as they
+// go; the rest from the tokens' positions: laps of the common shape (a
+// number of one or two digits, a time that lives inline) straight, several
+// at a time where the form checks their lengths at once, any other lap the
+// general way.
+template <class L, class Hely, class Lista>
+[[gnu::always_inline]] inline void korokFelbontFormaban(Szavak<Hely> &szavak, Lista &kor) {
+  if constexpr (L::mintaKorok) {
+    // The laps of the common shape first, from the whitespace before the
+    // first lap number (a token after the team, so not the line's first
+    // byte); the rest token by token, from where they end.
+    const std::string_view sor = szavak.sor();
+    const std::size_t elso = std::size_t{szavak.helyek()[0]} - 1;
+    const std::size_t vege = korokMintabol<L>(sor.data(), sor.size(), elso, kor);
+    if (vege != elso) {
+      if (vege == sor.size()) {
+        return;
+      }
+      szavak.folytat(vege);
+    }
+  }
+  korokFelbontLepesekkel<L>(szavak, kor);
 }
 
 } // namespace

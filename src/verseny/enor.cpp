@@ -2,7 +2,9 @@
 
 #include "be_ki/kimenet.h"
 #include "gyors/egeszertek.h"
+#include "gyors/fejszavak.h"
 #include "gyors/korfelbontas.h"
+#include "gyors/korminta.h"
 #include "gyors/szavak.h"
 
 #include <algorithm>
@@ -12,22 +14,36 @@
 
 namespace {
 
-// Splits `sor`, a line of the reader (so followed by readable bytes), into
-// `akt`, whose laps are empty: name words, the team as the word before the
-// first non-zero number (from the third token on), then lap number and time
-// pairs. The line is classified in form `forma`, by `szavak`, its head
-// first.
-template <class Hely>
-void sorFelbont(std::string_view sor, F1 &akt, vektor::Forma forma, Szavak<Hely> &szavak) {
-  szavak.kezd(sor, forma, SzavakAlap::Utana::olvashato, SzavakAlap::Elore::fej);
+// What the head of a line gave: no laps, the first lap number in hand, or
+// nothing yet (the head goes on past what the tokens could see).
+enum class Fej { korNelkul, korok, kifogyott };
+
+template <class Szavak> bool kifogyott(const Szavak &szavak) {
+  if constexpr (requires { szavak.kifogyott; }) {
+    return szavak.kifogyott;
+  } else {
+    return false;
+  }
+}
+
+// Splits the head of a line, whose tokens `szavak` gives, into `akt`: name
+// words, then the team as the word before the first non-zero number (from
+// the third token on), which is left in hand. Where the tokens run out
+// before the head does (kifogyott), the caller starts over on the whole
+// line, which sets name and team again.
+template <class Szavak> [[gnu::always_inline]] inline Fej fejFelbont(Szavak &szavak, F1 &akt) {
   std::string_view nev;
   if (!szavak.vesz(nev)) {
-    return; // no token: name and team stay as they were
+    // No token: name and team stay as they were.
+    return kifogyott(szavak) ? Fej::kifogyott : Fej::korNelkul;
   }
   std::string_view csapat;
   if (!szavak.vesz(csapat)) {
+    if (kifogyott(szavak)) {
+      return Fej::kifogyott;
+    }
     akt.nev.assign(nev);
-    return; // one token: the team stays as it was
+    return Fej::korNelkul; // one token: the team stays as it was
   }
   // While its words are separated by single spaces, the name is a run of
   // the line, copied once at the end; otherwise it is joined word by word.
@@ -47,15 +63,63 @@ void sorFelbont(std::string_view sor, F1 &akt, vektor::Forma forma, Szavak<Hely>
     }
     csapat = st;
   }
+  if (kifogyott(szavak)) {
+    return Fej::kifogyott;
+  }
   if (!osszerakva) {
     akt.nev.assign(nev);
   }
   akt.csapat.assign(csapat);
   if (egeszErtek(st) == 0) {
-    return; // no token was left: no laps
+    return Fej::korNelkul; // no token was left: no laps
   }
   szavak.visszaad(); // the first lap number, in hand again
-  korokFelbont(szavak, akt.kor, forma);
+  return Fej::korok;
+}
+
+// sorFelbont in the steps L of its form. Where the form finds laps by their
+// shape, the head is taken from the whitespace mask of the line's first 64
+// bytes, and the laps from the whitespace before the first lap number on;
+// the rest of the line, and a head longer than that, token by token.
+template <class L, class Hely>
+[[gnu::always_inline]] inline void sorFelbontLepesekkel(std::string_view sor, F1 &akt,
+                                                        vektor::Forma forma, Szavak<Hely> &szavak) {
+  if constexpr (L::mintaKorok) {
+    FejSzavak fej(sor, L::ures64(sor.data()));
+    const Fej f = fejFelbont(fej, akt);
+    if (f == Fej::korNelkul) {
+      return;
+    }
+    if (f == Fej::korok) {
+      // The first lap number follows the team, so whitespace is before it.
+      const std::size_t elso = fej.kovetkezo() - 1;
+      const std::size_t vege = korokMintabol<L>(sor.data(), sor.size(), elso, akt.kor);
+      if (vege != sor.size()) {
+        szavak.kezd(sor.substr(vege), forma, SzavakAlap::Utana::olvashato);
+        korokFelbontLepesekkel<L>(szavak, akt.kor);
+      }
+      return;
+    }
+  }
+  szavak.kezd(sor, forma, SzavakAlap::Utana::olvashato, SzavakAlap::Elore::fej);
+  if (fejFelbont(szavak, akt) == Fej::korok) {
+    korokFelbontFormaban<L>(szavak, akt.kor);
+  }
+}
+
+// Splits `sor`, a line of the reader (so followed by readable bytes), into
+// `akt`, whose laps are empty: name words, the team as the word before the
+// first non-zero number (from the third token on), then lap number and time
+// pairs. The line is split in form `forma`, with `szavak` where it is taken
+// token by token.
+template <class Hely>
+void sorFelbont(std::string_view sor, F1 &akt, vektor::Forma forma, Szavak<Hely> &szavak) {
+  vektor::szerint(
+      forma,
+      []<class L>(std::string_view s, F1 *a, vektor::Forma f, Szavak<Hely> *sz) {
+        sorFelbontLepesekkel<L>(s, *a, f, *sz);
+      },
+      sor, &akt, forma, &szavak);
 }
 
 } // namespace
