@@ -49,7 +49,8 @@ template <class Szavak> [[gnu::always_inline]] inline Fej fejFelbont(Szavak &sza
   // the line, copied once at the end; otherwise it is joined word by word.
   bool osszerakva = false;
   std::string_view st;
-  while (szavak.vesz(st) && egeszErtek(st) == 0) {
+  std::int32_t ertek = 0; // that of st
+  while (szavak.vesz(st) && (ertek = egeszErtek(st)) == 0) {
     const char *const nevUtan = nev.data() + nev.size(); // the byte after the name
     if (!osszerakva && csapat.data() == nevUtan + 1 && *nevUtan == ' ') {
       nev = std::string_view(nev.data(), nev.size() + 1 + csapat.size());
@@ -70,7 +71,7 @@ template <class Szavak> [[gnu::always_inline]] inline Fej fejFelbont(Szavak &sza
     akt.nev.assign(nev);
   }
   akt.csapat.assign(csapat);
-  if (egeszErtek(st) == 0) {
+  if (ertek == 0) {
     return Fej::korNelkul; // no token was left: no laps
   }
   szavak.visszaad(); // the first lap number, in hand again
