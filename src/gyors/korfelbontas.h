@@ -3,7 +3,6 @@
 
 #include "gyors/egeszertek.h"
 #include "gyors/korbajtok.h"
-#include "gyors/korminta.h"
 #include "gyors/szavak.h"
 #include "gyors/vektor/forma.h"
 
@@ -84,11 +83,12 @@ template <class L, std::size_t N, class Hely, class Kor>
 }
 
 // The laps of a line from its first lap number on, which is in hand: lap
-// number and time pairs, a number left without its time dropped. The hot
-// loop of the whole program, built for the steps L of the line's form. It
-// takes the tokens in hand four positions at a time, a number and its time,
-// so one capacity check serves them all and each lap is built straight into
-// the list's storage.
+// number and time pairs, a number left without its time dropped. The laps
+// that korminta.h's shape leaves (every lap, where the form does not find
+// them so), built for the steps L of the line's form. It takes the tokens
+// in hand four positions at a time, a number and its time, so one capacity
+// check serves them all and each lap is built straight into the list's
+// storage.
 template <class L, class Hely, class Lista>
 [[gnu::always_inline]] inline void korokFelbontLepesekkel(Szavak<Hely> &szavak, Lista &kor) {
   using Kor = typename Lista::value_type;
@@ -150,35 +150,6 @@ template <class L, class Hely, class Lista>
     }
     szavak.elhasznal(4 * csoport);
   } while (szavak.utantolt());
-}
-
-// The laps of a line from its first lap number on, which `szavak` has in
-// hand again, appended to `kor`: lap number and time pairs, a number left
-// without its time dropped. The hot loop of the whole program, in the steps
-// L of the line's form: where the form finds them so, the laps of the
-// tightest shape (a number of one or two digits and a time of eight bytes,
-// single spaces) by the whitespace mask alone (korminta.h), as far as they
-// go; the rest from the tokens' positions: laps of the common shape (a
-// number of one or two digits, a time that lives inline) straight, several
-// at a time where the form checks their lengths at once, any other lap the
-// general way.
-template <class L, class Hely, class Lista>
-[[gnu::always_inline]] inline void korokFelbontFormaban(Szavak<Hely> &szavak, Lista &kor) {
-  if constexpr (L::mintaKorok) {
-    // The laps of the common shape first, from the whitespace before the
-    // first lap number (a token after the team, so not the line's first
-    // byte); the rest token by token, from where they end.
-    const std::string_view sor = szavak.sor();
-    const std::size_t elso = std::size_t{szavak.helyek()[0]} - 1;
-    const std::size_t vege = korokMintabol<L>(sor.data(), sor.size(), elso, kor);
-    if (vege != elso) {
-      if (vege == sor.size()) {
-        return;
-      }
-      szavak.folytat(vege);
-    }
-  }
-  korokFelbontLepesekkel<L>(szavak, kor);
 }
 
 } // namespace

@@ -19,11 +19,6 @@ struct SzavakAlap {
   // they lie, not copied out first.
   enum class Utana { tilos, olvashato };
 
-  // How much of a line a start classifies at once: as much as the buffer
-  // holds, or, in a form that finds the laps of a race line by their shape,
-  // its first 64 bytes (the line's head).
-  enum class Elore { mind, fej };
-
   // True for the bytes that separate tokens.
   static constexpr bool ures(char c) noexcept {
     return vektor::tablak::ures(static_cast<unsigned char>(c));
@@ -67,8 +62,7 @@ public:
   Szavak() noexcept = default;
   // Starts over on `sor`, as the constructor does: one object, kept by its
   // owner, then serves every line, and no caller's frame holds the buffer.
-  void kezd(std::string_view sor, vektor::Forma valasztott, Utana u = Utana::tilos,
-            Elore elore = Elore::mind) noexcept {
+  void kezd(std::string_view sor, vektor::Forma valasztott, Utana u = Utana::tilos) noexcept {
     eleje = sor.data();
     n = sor.size();
     forma = valasztott;
@@ -78,16 +72,8 @@ public:
     lezarva = false;
     olvasott = 0;
     db = 0;
-    fejben = elore == Elore::fej;
     utantolt();
   }
-  // Starts over on the line's bytes from position `honnan` on, in the same
-  // form: positions then count from there.
-  void folytat(std::size_t honnan) noexcept {
-    kezd(sor().substr(honnan), forma, utanaOlvashato ? Utana::olvashato : Utana::tilos);
-  }
-  // The whole line.
-  std::string_view sor() const noexcept { return {eleje, n}; }
 
   // The next token into `cel`; false (and `cel` unchanged) when none is left.
   bool vesz(std::string_view &cel) noexcept {
@@ -133,7 +119,6 @@ public:
     // callers' loops keep their registers.
     vektor::szerint(
         forma, []<class L>(Szavak *sz) { sz->template bejar<L>(); }, this);
-    fejben = false;
     if (kovetkezo >= n) {
       // A token that runs up to a line end on a 64-byte step ends there.
       if (elozoUres == 0) {
@@ -169,9 +154,6 @@ private:
     std::size_t d = db;
     std::uint64_t u = elozoUres;
     const bool olvashato = utanaOlvashato;
-    // Where only the head is asked for, whole steps go no further than 64
-    // bytes.
-    const std::size_t meddig = L::mintaKorok && fejben ? std::min(vege, k + darab) : vege;
     // (Forced inline: the steps may carry a target that only the form's
     // futtat has.)
     const auto lep = [&](std::size_t kezdet, Maszk m) __attribute__((always_inline)) {
@@ -181,8 +163,8 @@ private:
     };
     // Whole 64-byte steps in runs that surely fit the buffer, each step
     // adding at most 64 positions, so that a step checks neither bound.
-    while (meddig - k >= darab && d + darab < kapacitas) {
-      const std::size_t lepes = std::min((meddig - k) / darab, (kapacitas - 1 - d) / darab);
+    while (vege - k >= darab && d + darab < kapacitas) {
+      const std::size_t lepes = std::min((vege - k) / darab, (kapacitas - 1 - d) / darab);
       for (const std::size_t veg = k + lepes * darab; k != veg; k += darab) {
         lep(k, maszk<L>(k, u, e));
       }
@@ -243,7 +225,6 @@ private:
   bool lezarva = false;        // the whole line is classified
   std::size_t olvasott = 0;    // positions taken
   std::size_t db = 0;          // positions in the buffer
-  bool fejben = false;         // this fill classifies the line's head only
   Hely hely[kapacitas];        // token boundaries, in order
 };
 

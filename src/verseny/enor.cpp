@@ -80,31 +80,43 @@ template <class Szavak> [[gnu::always_inline]] inline Fej fejFelbont(Szavak &sza
 
 // sorFelbont in the steps L of its form. Where the form finds laps by their
 // shape, the head is taken from the whitespace mask of the line's first 64
-// bytes, and the laps from the whitespace before the first lap number on;
-// the rest of the line, and a head longer than that, token by token.
+// bytes (token by token where it is longer), the laps of the common shape
+// from the whitespace before the first lap number on, and the rest of the
+// line token by token; elsewhere the whole line token by token.
 template <class L, class Hely>
 [[gnu::always_inline]] inline void sorFelbontLepesekkel(std::string_view sor, F1 &akt,
                                                         vektor::Forma forma, Szavak<Hely> &szavak) {
+  constexpr auto olvashato = SzavakAlap::Utana::olvashato;
   if constexpr (L::mintaKorok) {
+    // The first lap number follows the team, so whitespace is before it.
+    std::size_t elso = 0;
     FejSzavak fej(sor, L::ures64(sor.data()));
-    const Fej f = fejFelbont(fej, akt);
-    if (f == Fej::korNelkul) {
+    switch (fejFelbont(fej, akt)) {
+    case Fej::korNelkul:
       return;
-    }
-    if (f == Fej::korok) {
-      // The first lap number follows the team, so whitespace is before it.
-      const std::size_t elso = fej.kovetkezo() - 1;
-      const std::size_t vege = korokMintabol<L>(sor.data(), sor.size(), elso, akt.kor);
-      if (vege != sor.size()) {
-        szavak.kezd(sor.substr(vege), forma, SzavakAlap::Utana::olvashato);
-        korokFelbontLepesekkel<L>(szavak, akt.kor);
+    case Fej::korok:
+      elso = fej.kovetkezo() - 1;
+      break;
+    case Fej::kifogyott:
+      szavak.kezd(sor, forma, olvashato);
+      if (fejFelbont(szavak, akt) != Fej::korok) {
+        return;
       }
-      return;
+      elso = std::size_t{szavak.helyek()[0]} - 1;
+      break;
     }
-  }
-  szavak.kezd(sor, forma, SzavakAlap::Utana::olvashato, SzavakAlap::Elore::fej);
-  if (fejFelbont(szavak, akt) == Fej::korok) {
-    korokFelbontFormaban<L>(szavak, akt.kor);
+    const std::size_t vege = korokMintabol<L>(sor.data(), sor.size(), elso, akt.kor);
+    if (vege != sor.size()) {
+      szavak.kezd(sor.substr(vege), forma, olvashato);
+      korokFelbontLepesekkel<L>(szavak, akt.kor);
+    }
+  } else {
+    szavak.kezd(sor, forma, olvashato);
+    if (fejFelbont(szavak, akt) == Fej::korok) {
+      // Out of line: where registers are few, the lap loop keeps its own.
+      [&]() __attribute__((noinline)) { korokFelbontLepesekkel<L>(szavak, akt.kor); }
+      ();
+    }
   }
 }
 
