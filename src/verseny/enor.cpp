@@ -113,9 +113,7 @@ template <class L, class Hely>
   } else {
     szavak.kezd(sor, forma, olvashato);
     if (fejFelbont(szavak, akt) == Fej::korok) {
-      // Out of line: where registers are few, the lap loop keeps its own.
-      [&]() __attribute__((noinline)) { korokFelbontLepesekkel<L>(szavak, akt.kor); }
-      ();
+      korokFelbontLepesekkel<L>(szavak, akt.kor);
     }
   }
 }
