@@ -152,6 +152,15 @@ template <class L, class Hely, class Lista>
   } while (szavak.utantolt());
 }
 
+// korokFelbontLepesekkel in form `forma`, out of line in the form's own
+// function.
+template <class Hely, class Lista>
+void korokFelbont(Szavak<Hely> &szavak, Lista &kor, vektor::Forma forma) {
+  vektor::szerint(
+      forma, []<class L>(Szavak<Hely> *sz, Lista *k) { korokFelbontLepesekkel<L>(*sz, *k); },
+      &szavak, &kor);
+}
+
 } // namespace
 
 #endif

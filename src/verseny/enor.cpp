@@ -78,43 +78,35 @@ template <class Szavak> [[gnu::always_inline]] inline Fej fejFelbont(Szavak &sza
   return Fej::korok;
 }
 
-// sorFelbont in the steps L of its form. Where the form finds laps by their
-// shape, the head is taken from the whitespace mask of the line's first 64
-// bytes (token by token where it is longer), the laps of the common shape
-// from the whitespace before the first lap number on, and the rest of the
-// line token by token; elsewhere the whole line token by token.
+// sorFelbont in the steps L of a form that finds laps by their shape: the
+// head from the whitespace mask of the line's first 64 bytes (token by token
+// where it is longer), the laps of the common shape from the whitespace
+// before the first lap number on, and the rest of the line token by token.
 template <class L, class Hely>
 [[gnu::always_inline]] inline void sorFelbontLepesekkel(std::string_view sor, F1 &akt,
                                                         vektor::Forma forma, Szavak<Hely> &szavak) {
   constexpr auto olvashato = SzavakAlap::Utana::olvashato;
-  if constexpr (L::mintaKorok) {
-    // The first lap number follows the team, so whitespace is before it.
-    std::size_t elso = 0;
-    FejSzavak fej(sor, L::ures64(sor.data()));
-    switch (fejFelbont(fej, akt)) {
-    case Fej::korNelkul:
-      return;
-    case Fej::korok:
-      elso = fej.kovetkezo() - 1;
-      break;
-    case Fej::kifogyott:
-      szavak.kezd(sor, forma, olvashato);
-      if (fejFelbont(szavak, akt) != Fej::korok) {
-        return;
-      }
-      elso = std::size_t{szavak.helyek()[0]} - 1;
-      break;
-    }
-    const std::size_t vege = korokMintabol<L>(sor.data(), sor.size(), elso, akt.kor);
-    if (vege != sor.size()) {
-      szavak.kezd(sor.substr(vege), forma, olvashato);
-      korokFelbontLepesekkel<L>(szavak, akt.kor);
-    }
-  } else {
+  // The first lap number follows the team, so whitespace is before it.
+  std::size_t elso = 0;
+  FejSzavak fej(sor, L::ures64(sor.data()));
+  switch (fejFelbont(fej, akt)) {
+  case Fej::korNelkul:
+    return;
+  case Fej::korok:
+    elso = fej.kovetkezo() - 1;
+    break;
+  case Fej::kifogyott:
     szavak.kezd(sor, forma, olvashato);
-    if (fejFelbont(szavak, akt) == Fej::korok) {
-      korokFelbontLepesekkel<L>(szavak, akt.kor);
+    if (fejFelbont(szavak, akt) != Fej::korok) {
+      return;
     }
+    elso = std::size_t{szavak.helyek()[0]} - 1;
+    break;
+  }
+  const std::size_t vege = korokMintabol<L>(sor.data(), sor.size(), elso, akt.kor);
+  if (vege != sor.size()) {
+    szavak.kezd(sor.substr(vege), forma, olvashato);
+    korokFelbontLepesekkel<L>(szavak, akt.kor);
   }
 }
 
@@ -125,10 +117,21 @@ template <class L, class Hely>
 // token by token.
 template <class Hely>
 void sorFelbont(std::string_view sor, F1 &akt, vektor::Forma forma, Szavak<Hely> &szavak) {
+  if (!vektor::mintaKorok(forma)) {
+    // Token by token: the head here, the laps in the form's own function,
+    // each with registers of its own (32-bit x86 has few).
+    szavak.kezd(sor, forma, SzavakAlap::Utana::olvashato);
+    if (fejFelbont(szavak, akt) == Fej::korok) {
+      korokFelbont(szavak, akt.kor, forma);
+    }
+    return;
+  }
   vektor::szerint(
       forma,
       []<class L>(std::string_view s, F1 *a, vektor::Forma f, Szavak<Hely> *sz) {
-        sorFelbontLepesekkel<L>(s, *a, f, *sz);
+        if constexpr (L::mintaKorok) { // (the others do not come here)
+          sorFelbontLepesekkel<L>(s, *a, f, *sz);
+        }
       },
       sor, &akt, forma, &szavak);
 }

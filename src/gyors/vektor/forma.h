@@ -89,6 +89,21 @@ inline bool helyek16(Forma f) noexcept {
   return igen;
 }
 
+// True when form `f` finds laps of the common shape by the whitespace mask;
+// known without a look where every form of the build does.
+inline bool mintaKorok(Forma f) noexcept {
+  constexpr bool mind = []<class... K>(Lista<K...>) {
+    return (K::Lepesek::mintaKorok && ...);
+  }(Epitett{});
+  if constexpr (mind) {
+    return true;
+  } else {
+    bool igen = false;
+    elsoRa([&]<class K>() { return f == forma<K> && (igen = K::Lepesek::mintaKorok, true); });
+    return igen;
+  }
+}
+
 // The best form this processor runs: looks at the processor.
 inline Forma legjobb() noexcept {
   Forma b = forma<Hordozhato>;
