@@ -16,11 +16,10 @@
 // The laps of the common shape, found by the shape of their times rather
 // than through the positions of every token: a lap is a whitespace byte, a
 // number of one or two digits, one whitespace byte and a time of eight bytes
-// (1:31.234). In a window of 64 bytes from the whitespace before a lap, the
-// whitespace mask alone gives every token of eight bytes at once, and with
-// a few shifts of it checks that they are the times of laps of that shape,
-// one after the other from the window's first byte. Each lap is then built
-// from its fixed offsets, independently of the others.
+// (1:31.234). 64 bytes at a time, the whitespace mask alone gives every
+// token of eight bytes at once, and a few shifts of it check that they are
+// the times of laps of that shape, one after the other. Each lap is then
+// built from its fixed offsets, independently of the others.
 //
 // Internal to the file that includes it, as the lap loop is (see
 // korfelbontas.h).
@@ -110,14 +109,30 @@ inline std::uint8_t korszam(std::uint16_t ket) {
   return nyolc & (ures << 1 | elotte >> 63) & (ures >> idoHossz | utana << (64 - idoHossz));
 }
 
+// Of the 64 bytes whose whitespace is `ures` (bit i: byte i), byte 0
+// whitespace: bit t set for each time of a lap of the shape from byte 0 on,
+// one lap after the other, as far as every one has the shape (the ends and
+// the starts compared as korokLepesenkent does, byte 0 the first start).
+[[gnu::always_inline]] inline std::uint64_t ablakIdok(std::uint64_t ures) noexcept {
+  // (The times whose whitespace after them lies in the 64 bytes.)
+  const std::uint64_t t =
+      nyolcasok(~std::uint64_t{0}, ures, ~std::uint64_t{0}) & ~std::uint64_t{0} >> idoHossz;
+  const std::uint64_t vegek = 1 | t << idoHossz;
+  const std::uint64_t lanc = ((t >> 3 | t >> 4) & ures) ^ vegek;
+  return t & (lanc ^ (lanc - 1)) >> idoHossz;
+}
+
+// A window of 64 bytes from a lap's start holds at most this many laps:
+// their times start from byte 3 and end inside it, 11 bytes apart at least.
+constexpr std::size_t ablakbanKorok = 5;
+static_assert(3 + (ablakbanKorok - 1) * legrovidebb <= 63 - idoHossz &&
+              3 + ablakbanKorok * legrovidebb > 63 - idoHossz);
+
 } // namespace minta
 
-// Appends to `kor` the laps of the common shape that follow position `p` of
-// the n bytes at e, a whitespace byte just before a lap number, as far as
-// every lap has the shape. Returns the position after the last lap taken
-// (its time's whitespace, or n), p when it took none. The bytes after the
-// line must be readable (see olvashato.h), and the lap loads read up to
-// four bytes before a lap's time, which the line has.
+// korokMintabol's walk (see there) in steps. The bytes after the line must
+// be readable (see olvashato.h), and the lap loads read up to four bytes
+// before a lap's time, which the line has.
 //
 // The line is taken 64 bytes at a time from p, each step's masks from its
 // own bytes and those of its neighbours, so no step waits on the laps of the
@@ -128,8 +143,8 @@ inline std::uint8_t korszam(std::uint16_t ket) {
 // shape. (That the number's last byte, 2 before the time, is a digit, so not
 // whitespace, is checked as each lap is built.)
 template <class L, class Lista>
-[[gnu::always_inline]] inline std::size_t korokMintabol(const char *e, std::size_t n, std::size_t p,
-                                                        Lista &kor) {
+[[gnu::always_inline]] inline std::size_t korokLepesenkent(const char *e, std::size_t n,
+                                                           std::size_t p, Lista &kor) {
   using Kor = typename Lista::value_type;
   using namespace minta;
   const char *const alap = e + p;  // the walk's first byte
@@ -155,7 +170,8 @@ template <class L, class Lista>
   std::uint64_t elozoJok = 0; // the ends of the laps the step before took
   // (Every walk ends at a fault, at the line's end at the latest: the bound
   // only makes that plain.)
-  for (std::size_t k = 0; k <= hossz; k += 64) {
+  std::size_t k = 0;
+  for (; k <= hossz; k += 64) {
     const std::uint64_t u2 = ures(k + 128);
     const std::uint64_t kovetkezoIdok = nyolcasok(u0, u1, u2);
     const std::uint64_t kezdetek =
@@ -181,14 +197,16 @@ template <class L, class Lista>
           }
           return cel;
         });
-    if (hibak != 0 || maradt != 0) {
+    // A step with no lap's end ends the walk too: laps of the shape are
+    // shorter than a step, so the steps it goes through have some.
+    if (hibak != 0 || maradt != 0 || jok == 0) {
       // The walk ends after the last lap built: in this step, or in the
-      // step before.
+      // step before (none before the first).
       const std::uint64_t epult = jok & ~maradt;
       if (epult != 0) {
         return p + k + felsoBit(epult);
       }
-      return elozoJok != 0 ? p + k - 64 + felsoBit(elozoJok) : p;
+      return k == 0 ? p : p + k - 64 + felsoBit(elozoJok);
     }
     elozoJok = jok;
     kezdoVeg = 0;
@@ -197,7 +215,69 @@ template <class L, class Lista>
     u0 = u1;
     u1 = u2;
   }
-  return p; // (not reached: the walk ends at a fault)
+  return k == 0 ? p : p + k - 64 + felsoBit(elozoJok);
+}
+
+// The same window by window, each from the end of the last lap taken: the
+// fewest instructions, but each window waits on the one before (its masks,
+// then its laps' ends).
+template <class L, class Lista>
+[[gnu::always_inline]] inline std::size_t korokAblakonkent(const char *e, std::size_t n,
+                                                           std::size_t p, Lista &kor) {
+  using Kor = typename Lista::value_type;
+  using namespace minta;
+  while (n - p >= legrovidebb) {
+    const char *const w = e + p;
+    std::uint64_t ures = L::ures64(w);
+    if (const std::size_t maradt = n - p; maradt < 64) {
+      ures |= ~std::uint64_t{0} << maradt; // past the line's end
+    }
+    const std::uint64_t jok = ablakIdok(ures);
+    if (jok == 0) {
+      break;
+    }
+    bool mind = true;
+    std::size_t utolso = 0; // the time of the last lap built
+    kor.hozzafuzLegfeljebb(
+        ablakbanKorok, [&](Kor * cel, Kor *const hatar) __attribute__((always_inline)) {
+          for (std::uint64_t m = jok; m != 0; m &= m - 1, ++cel) {
+            const std::size_t t = alsoBit(m);
+            const std::uint8_t szam = korszam(korbajtok::elsoKet(w + t - 3));
+            if (szam == nincs || cel == hatar) [[unlikely]] {
+              mind = false;
+              break;
+            }
+            std::construct_at(cel, szam, std::string_view(w + t, idoHossz),
+                              typename Kor::template Sorbol<L>{});
+            utolso = t;
+          }
+          return cel;
+        });
+    if (!mind) {
+      // A lap number of another shape: the laps taken end before it.
+      return utolso == 0 ? p : p + utolso + idoHossz;
+    }
+    p += utolso + idoHossz;
+  }
+  return p;
+}
+
+// Appends to `kor` the laps of the common shape that follow position `p` of
+// the n bytes at e, a whitespace byte just before a lap number, as far as
+// every lap has the shape; returns the position after the last lap taken
+// (its time's whitespace, or n), p when it took none. On a 64-bit processor
+// by steps that do not wait on one another, though they take more
+// instructions: on x86-64 they run faster. A 32-bit one holds each mask in
+// two registers, so the steps' carries cost it twice: there the windows,
+// of fewer instructions.
+template <class L, class Lista>
+[[gnu::always_inline]] inline std::size_t korokMintabol(const char *e, std::size_t n, std::size_t p,
+                                                        Lista &kor) {
+  if constexpr (sizeof(void *) == 8) {
+    return korokLepesenkent<L>(e, n, p, kor);
+  } else {
+    return korokAblakonkent<L>(e, n, p, kor);
+  }
 }
 
 } // namespace
