@@ -37,7 +37,7 @@ Seta setal(const std::string &sor, std::size_t p, vektor::Forma forma) {
 TEST(KorMinta, TakesEveryLapOfTheShapeToTheLineEnd) {
   for (const vektor::Forma forma : futoFormak()) {
     for (std::size_t fej = 3; fej < 3 + 64; ++fej) {
-      for (const std::size_t korok : {1, 2, 5, 6, 11, 23, 70}) {
+      for (const std::size_t korok : {1U, 2U, 5U, 6U, 11U, 23U, 70U}) {
         std::string sor(fej - 1, 'a');
         sor += ' ';
         KorLista vart;
