@@ -146,6 +146,11 @@ TEST(EnorSor, SplitsALineIntoNameTeamAndLaps) {
        rekord(std::string(58, 'n'), "Zeta", {{12, "1:31.234"}, {3, "1:30.001"}})},
       {std::string(57, 'n') + " Zeta 12 1:31.234 3 1:30.001",
        rekord(std::string(57, 'n'), "Zeta", {{12, "1:31.234"}, {3, "1:30.001"}})},
+      // Whitespace alone in the line's first 64 bytes, and beyond them.
+      {std::string(64, ' ') + "Ada Zeta 7 1:31.234", rekord("Ada", "Zeta", {{7, "1:31.234"}})},
+      {std::string(63, '\t') + " Ada Zeta 7 1:31.2", rekord("Ada", "Zeta", {{7, "1:31.2"}})},
+      {std::string(70, ' ') + "Ada Zeta", rekord("Ada", "Zeta")},
+      {std::string(62, ' ') + "Ada Zeta 7 1:31.2", rekord("Ada", "Zeta", {{7, "1:31.2"}})},
       {"Ada Zeta " + std::string(1000, '9') + " x -" + std::string(1000, '0') + "1 y",
        rekord("Ada", "Zeta", {{2147483647, "x"}, {-1, "y"}})},
       {"Ada " + std::string(1000, '0') + " 1 " + std::string(1000, ':'),
@@ -481,6 +486,39 @@ TEST(EnorReferencia, AgreesWithThePlainModelAroundTheCommonShape) {
             ASSERT_EQ(bejar(fajl.ut, SzovegFajl::szokasosBlokk, sz.hatarok, forma).rekordok,
                       vart.rekordok);
           }
+        }
+      }
+    }
+  }
+}
+
+// A last line of laps whose head has every length, so that its last lap
+// meets the 64-byte steps at every offset, ended every way a line can end:
+// by the end of the file, a line feed, CR LF, 0x1A, or whitespace then the
+// end. A last time shorter than the common eight bytes ends right at the
+// file's end too. Each file gets the records of the plain model, in every
+// form.
+TEST(EnorReferencia, AgreesWithThePlainModelAtEveryEndOfALine) {
+  const char *const utolsok[] = {" 12 1:31.01", " 1 1:31.01", " 9 1:23.45",           " 5 1:23.456",
+                                 " 9 1:2",      " 12",        " 9 1:23.45  12 1:29.4"};
+  const char *const vegek[] = {"", "\n", "\r\n", "\x1A", " ", "\x1A 7 1:30.000"};
+  for (std::size_t fej = 0; fej <= 70; ++fej) {
+    for (const char *utolso : utolsok) {
+      for (const char *vege : vegek) {
+        std::string sor = "Ada " + std::string(fej, 'n') + " Zeta";
+        for (std::size_t k = 0; k < 7; ++k) {
+          sor.append(" ").append(std::to_string(k + 1)).append(" 1:3");
+          sor.append(std::to_string(k)).append(".").append(std::to_string(100 + k));
+        }
+        sor.append(utolso);
+        const std::string tartalom = "P Q R 1 1:00\n" + sor + vege;
+        const Versenyfajl fajl(tartalom);
+        const Felsorolas vart = referencia::felsorol(tartalom);
+        for (const vektor::Forma forma : futoFormak()) {
+          SCOPED_TRACE("file \"" + lathato(tartalom) + "\", " + vektor::nev(forma));
+          const Felsorolas kapott = bejar(fajl.ut, SzovegFajl::szokasosBlokk, {}, forma);
+          ASSERT_EQ(kapott.rekordok, vart.rekordok);
+          ASSERT_EQ(kapott.vegen, vart.vegen);
         }
       }
     }
