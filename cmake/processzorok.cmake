@@ -17,7 +17,9 @@
 # `default`), every other model's in the preset it names; cmake/presetek.cmake
 # writes those presets into CMakePresets.json.
 set(KORIDO_PROCESSZOROK
-  "x86_64|x86_64-linux-gnu|x86_64|static-pie|-|-=avx2+sse42+sse2+portable Nehalem=sse42+sse2+portable:noavx2 SandyBridge,-x2apic,-tsc-deadline=sse42+sse2+portable:sandybridge qemu64=sse2+portable:sse2 Opteron_G3,-misalignsse=sse2+portable:k10|64-bit x86"
+  # max,-bmi2: AVX2 without BMI2, which the AVX2 form needs beside it, so
+  # the SSE4.2 form.
+  "x86_64|x86_64-linux-gnu|x86_64|static-pie|-|-=avx2+sse42+sse2+portable Nehalem=sse42+sse2+portable:noavx2 SandyBridge,-x2apic,-tsc-deadline=sse42+sse2+portable:sandybridge qemu64=sse2+portable:sse2 Opteron_G3,-misalignsse=sse2+portable:k10 max,-bmi2=sse42+sse2+portable:nobmi2|64-bit x86"
   "aarch64|aarch64-linux-gnu|aarch64|static-pie|-|-=neon+portable|64-bit ARM"
   "armhf|arm-linux-gnueabihf|arm|static|-|-=neon32+portable cortex-r5f=portable:armhf-noneon|32-bit ARM, hard float"
   # Built for the ARM1176 of the Raspberry Pi Zero and 1, with armel's

@@ -160,14 +160,19 @@ const std::vector<std::string> &utanak() {
   return u;
 }
 
+// The line before the walk's first byte: a name and a team of 3 + fej
+// bytes (the lap loads read up to four bytes before a lap's time).
+std::string fejjel(std::size_t fej) { return "A B" + std::string(fej, 'a'); }
+
 // Laps of the common shape (a number of one or two digits, one space, a
-// time of eight bytes), with heads of every length before them so that they
-// meet the 64-byte steps at every offset: every lap is taken, to the line's
-// end, whatever follows it.
+// time of eight bytes) in changing mixes of one and two digits, after heads
+// of every length: every lap is taken, to the line's end, wherever the laps
+// meet the 64-byte steps and whatever follows the line.
 TEST_P(KorSeta, TakesEveryLapOfTheCommonShapeToTheLineEnd) {
   for (std::size_t fej = 0; fej <= 70; ++fej) {
     for (const std::size_t korok : {1U, 2U, 5U, 6U, 11U, 23U, 70U}) {
-      std::string sor(fej, 'a');
+      std::string sor = fejjel(fej);
+      const std::size_t p = sor.size();
       KorLista vart;
       for (std::size_t k = 0; k < korok; ++k) {
         const int szam = static_cast<int>((k * 7 + fej) % 100);
@@ -179,7 +184,7 @@ TEST_P(KorSeta, TakesEveryLapOfTheCommonShapeToTheLineEnd) {
         SCOPED_TRACE("head of " + std::to_string(fej) + " bytes, " + std::to_string(korok) +
                      " laps, followed by " + lathato(utana.substr(0, 4)));
         const std::string puffer = sor + utana;
-        const Seta s = setal(jaras(), forma(), puffer.data(), sor.size(), fej);
+        const Seta s = setal(jaras(), forma(), puffer.data(), sor.size(), p);
         ASSERT_EQ(s.vege, sor.size());
         ASSERT_EQ(s.kor, vart);
       }
@@ -188,9 +193,11 @@ TEST_P(KorSeta, TakesEveryLapOfTheCommonShapeToTheLineEnd) {
 }
 
 // Sixteen laps of the common shape, some 200 bytes over three or four
-// steps, with one piece of another shape among them at each place, after
-// heads of every length, so that every piece meets every offset of a step
-// and of the step after; then whatever follows the line.
+// steps, with one piece of another shape among them at each place. The laps
+// before it, `hely` of them with `ketjegyu` of two digits, put it at every
+// offset the common shape can reach, every one from byte 121 of the walk on
+// (steps two and three); heads of 0 to 7 bytes move it across the words of
+// aligned loads. Then whatever follows the line.
 TEST_P(KorSeta, TakesTheLapsTheRulesGiveAroundAnyOtherShape) {
   const std::vector<std::string> masok = {
       " 5 1:23.456",  " 123 1:23.456",  " x5 1:23.456",       " 5x 1:23.456", " +5 1:23.456",
@@ -202,24 +209,29 @@ TEST_P(KorSeta, TakesTheLapsTheRulesGiveAroundAnyOtherShape) {
   const std::size_t korok = 16;
   for (const std::string &mas : masok) {
     for (std::size_t hely = 0; hely <= korok; ++hely) {
-      for (std::size_t fej = 0; fej <= 70; ++fej) {
-        std::string sor(fej, 'a');
-        for (std::size_t k = 0; k <= korok; ++k) {
-          if (k == hely) {
-            sor += mas;
+      for (std::size_t ketjegyu = 0; ketjegyu <= hely; ++ketjegyu) {
+        for (std::size_t fej = 0; fej < 8; ++fej) {
+          std::string sor = fejjel(fej);
+          const std::size_t p = sor.size();
+          for (std::size_t k = 0; k <= korok; ++k) {
+            if (k == hely) {
+              sor += mas;
+            }
+            if (k < korok) {
+              const std::size_t szam =
+                  k < ketjegyu || (k > hely && k % 3 == 0) ? 10 + k : 1 + k % 9;
+              sor += " " + std::to_string(szam) + " 1:3" + std::to_string(k % 10) + "." +
+                     std::to_string(100 + 7 * k);
+            }
           }
-          if (k < korok) {
-            sor += " " + std::to_string((k * 13 + fej) % 100) + " 1:3" + std::to_string(k % 10) +
-                   "." + std::to_string(100 + 7 * k);
-          }
-        }
-        const VartKorok vart = vartKorok(sor, fej);
-        for (const std::string &utana : utanak()) {
-          SCOPED_TRACE("\"" + lathato(sor) + "\" from byte " + std::to_string(fej) +
-                       ", followed by " + lathato(utana.substr(0, 4)));
-          ellenoriz(jaras(), forma(), sor, fej, vart, hely, utana);
-          if (HasFatalFailure()) {
-            return;
+          const VartKorok vart = vartKorok(sor, p);
+          for (const std::string &utana : utanak()) {
+            SCOPED_TRACE("\"" + lathato(sor) + "\" from byte " + std::to_string(p) +
+                         ", followed by " + lathato(utana.substr(0, 4)));
+            ellenoriz(jaras(), forma(), sor, p, vart, hely, utana);
+            if (HasFatalFailure()) {
+              return;
+            }
           }
         }
       }
