@@ -1,12 +1,15 @@
 #include "verseny/idoszoveg.h"
 
 #include "formak.h"
+#include "gyors/korbajtok.h"
 #include "gyors/vektor/forma.h"
 #include "vedett.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <utility>
@@ -136,6 +139,31 @@ TEST(IdoSzoveg, BuildsTheSameTimeFromLoadsPastItsEnd) {
       EXPECT_EQ(toltott, sima);
       const IdoSzoveg masik(std::string(szoveg) + '\0');
       EXPECT_EQ(hasonlit(toltott, masik), -1) << "a proper prefix is smaller";
+    }
+  }
+}
+
+// The portable form's masked load of a time from the aligned words that
+// hold its 16 bytes, as this processor's byte order has it (the build for
+// a big-endian processor tests the other order): the bytes the assembly by
+// length gives, at every offset of the time in its words and every inline
+// length, the bytes around it never zero.
+TEST(IdoSzoveg, PortableAlignedLoadGivesTheBytesOfTheAssembly) {
+  using Igazitott = vektor::HordozhatoForma<vektor::MindenValasztas<std::uint64_t>>;
+  static_assert(Igazitott::idoMaszkolva);
+  for (std::size_t eltolas = 0; eltolas < 16; ++eltolas) {
+    for (std::size_t n = 0; n <= IdoSzoveg::belso; ++n) {
+      alignas(16) char forras[3 * korbajtok::idoOlvas];
+      for (std::size_t i = 0; i < sizeof forras; ++i) {
+        forras[i] = static_cast<char>(0x80 + i);
+      }
+      SCOPED_TRACE(testing::Message() << "offset " << eltolas << ", " << n << " bytes");
+      alignas(4) unsigned char vart[korbajtok::elrendezes::idoMeret];
+      alignas(4) unsigned char kapott[korbajtok::elrendezes::idoMeret];
+      korbajtok::helybenTolt(vart, forras + eltolas, n);
+      std::memset(kapott, 0xEE, sizeof kapott);
+      Igazitott::idoTolt(kapott, forras + eltolas, n);
+      EXPECT_EQ(std::memcmp(kapott, vart, sizeof vart), 0);
     }
   }
 }
