@@ -23,8 +23,7 @@
 # From the environment: KORIDO_EMULATOR runs the program (wine for a Windows
 # build, qemu for another processor; words split at spaces, so it may carry
 # options); KORIDO_WINDOWS=1 expects CR LF line ends and skips the Linux-only
-# cases; KORIDO_STATIC=1 marks a static program, which loads no LD_PRELOAD
-# shim; KORIDO_ENV_I=1 runs it with an empty environment; KORIDO_SANITIZED=1
+# cases; KORIDO_ENV_I=1 runs it with an empty environment; KORIDO_SANITIZED=1
 # marks a sanitizer build; KORIDO_SKIP=REASON skips the case for that reason
 # (the program's emulator is missing).
 set -u
@@ -44,8 +43,11 @@ elif [[ -n ${KORIDO_EMULATOR:-} && -f $case_dir/memory_limit_kib ]]; then
   *) skip "under ${KORIDO_EMULATOR%% *}" "an emulator keeps an address space limit from the program it runs" ;;
   esac
 fi
-[[ -n ${KORIDO_STATIC:-} && -f $case_dir/read_fails_from ]] &&
+# A static program, an ELF file without a program interpreter, loads no shim.
+if [[ -z ${KORIDO_WINDOWS:-} && -f $case_dir/read_fails_from ]] && command -v readelf >/dev/null &&
+  ! readelf -lW "$program" 2>/dev/null | grep -q 'program interpreter'; then
   skip "" "read errors are injected with LD_PRELOAD, which a static program never loads"
+fi
 [[ -z $shim && -f $case_dir/read_fails_from ]] &&
   skip "" "read errors are injected with LD_PRELOAD, and this run has no shim to load"
 
