@@ -137,8 +137,8 @@ using Parameter = std::tuple<Jaras, vektor::Forma>;
 
 class KorSeta : public testing::TestWithParam<Parameter> {
 protected:
-  Jaras jaras() const { return std::get<0>(GetParam()); }
-  vektor::Forma forma() const { return std::get<1>(GetParam()); }
+  static Jaras jaras() { return std::get<0>(GetParam()); }
+  static vektor::Forma forma() { return std::get<1>(GetParam()); }
 };
 
 // What may follow a line in memory: whitespace, NUL (what the reader leaves
