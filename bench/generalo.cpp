@@ -1,5 +1,5 @@
 // Writes a deterministic race file to standard output.
-//   generalo realistic|accelerating|longline BYTES [SEED]
+//   generalo PROFILE BYTES [SEED]      (the profiles: generalo.h)
 #include "generalo.h"
 
 #include <cstdio>
@@ -7,7 +7,7 @@
 
 int main(int argc, char **argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: generalo realistic|accelerating|longline BYTES [SEED]\n");
+    std::fprintf(stderr, "usage: generalo PROFILE BYTES [SEED]\n");
     return 2;
   }
   const std::string_view profil = argv[1];

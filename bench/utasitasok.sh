@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Counts the instructions korido and the plain getline + istringstream report
-# execute on the same realistic race file, on every processor the project
+# execute on the same race files, one of each shape, on every processor the project
 # builds for, under qemu's user mode: the same static, hardened Release build
 # for each as the release ships (the project's cross toolchain), one line of qemu's log per executed guest
 # instruction, counted through a FIFO (a 1 MB file makes a log of several GB,
 # which never touches the disk). Counts repeat whatever else the machine is
 # doing.
 #
-#   bench/utasitasok.sh [BYTES]      BYTES of realistic race file (default 1e6)
+#   bench/utasitasok.sh [BYTES]      BYTES of each shape (default 1e6)
 #
 # Settings through the environment:
 #   FORMS="x86_64 x86_64:Nehalem aarch64 ..."   which processors (and qemu
@@ -16,6 +16,8 @@
 #   PROFILE=N         also print the N functions korido spends most in
 #   BASELINE=0        count korido only (the plain program's count does not
 #                     change with korido's code)
+#   SHAPES="realistic tenths manylaps subminute"   the shapes of race file
+#                     (bench/generalo.h's profiles), each counted on every form
 set -euo pipefail
 
 gyoker=$(cd "$(dirname "$0")/.." && pwd)
@@ -73,36 +75,39 @@ cmake -S "$gyoker" -B "$gyoker/build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release 
   -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$gyoker/build/bench" --target generalo >/dev/null
 mkdir -p "$munka/futas"
-"$gyoker/build/bench/bench/generalo" realistic "$meret" 1 >"$munka/futas/input.txt"
-valodi=$(stat -c %s "$munka/futas/input.txt")
+alakok=${SHAPES:-realistic tenths manylaps subminute}
 
-echo "instructions executed on a realistic race file of $valodi bytes (qemu user mode)"
-printf '%-30s %14s %8s %14s %14s\n' form korido "a byte" "plain" "plain/korido"
-elso=
-for forma in $formak; do
-  proc=${forma%%:*} model=
-  [[ $forma == *:* ]] && model=${forma#*:}
-  epit "$proc"
-  ki=$gyoker/build/utasitasok/$proc
-  k=$(szamol "$proc" "$model" "$ki/korido" "$profil")
-  # Every form must print the same report.
-  if [[ -z $elso ]]; then
-    cp "$munka/kimenet" "$munka/elso"
-    elso=$forma
-  elif ! cmp -s "$munka/kimenet" "$munka/elso"; then
-    echo "$forma: the report differs from that of $elso" >&2
-    exit 1
-  fi
-  if [[ ${BASELINE:-1} != 0 ]]; then
-    a=$(szamol "$proc" "$model" "$ki/bench/korido_alap")
-    cmp -s "$munka/kimenet" "$munka/elso" ||
-      { echo "$forma: the plain program's report differs" >&2; exit 1; }
-    printf '%-30s %14d %8.2f %14d %13.1fx\n' "$forma" "$k" "$(echo "$k / $valodi" | bc -l)" "$a" \
-      "$(echo "$a / $k" | bc -l)"
-  else
-    printf '%-30s %14d %8.2f\n' "$forma" "$k" "$(echo "$k / $valodi" | bc -l)"
-  fi
-  if [[ $profil != 0 ]]; then
-    awk -v n="$k" '{printf "    %5.1f%%  %s\n", 100 * $1 / n, $2}' "$munka/profil"
-  fi
+echo "instructions executed on race files of $meret bytes of each shape (qemu user mode)"
+printf '%-30s %-10s %14s %8s %14s %14s\n' form shape korido "a byte" "plain" "plain/korido"
+for alak in $alakok; do
+  "$gyoker/build/bench/bench/generalo" "$alak" "$meret" 1 >"$munka/futas/input.txt"
+  valodi=$(stat -c %s "$munka/futas/input.txt")
+  elso=
+  for forma in $formak; do
+    proc=${forma%%:*} model=
+    [[ $forma == *:* ]] && model=${forma#*:}
+    epit "$proc"
+    ki=$gyoker/build/utasitasok/$proc
+    k=$(szamol "$proc" "$model" "$ki/korido" "$profil")
+    # Every form must print the same report.
+    if [[ -z $elso ]]; then
+      cp "$munka/kimenet" "$munka/elso"
+      elso=$forma
+    elif ! cmp -s "$munka/kimenet" "$munka/elso"; then
+      echo "$forma, $alak: the report differs from that of $elso" >&2
+      exit 1
+    fi
+    if [[ ${BASELINE:-1} != 0 ]]; then
+      a=$(szamol "$proc" "$model" "$ki/bench/korido_alap")
+      cmp -s "$munka/kimenet" "$munka/elso" ||
+        { echo "$forma, $alak: the plain program's report differs" >&2; exit 1; }
+      printf '%-30s %-10s %14d %8.2f %14d %13.1fx\n' "$forma" "$alak" "$k" \
+        "$(echo "$k / $valodi" | bc -l)" "$a" "$(echo "$a / $k" | bc -l)"
+    else
+      printf '%-30s %-10s %14d %8.2f\n' "$forma" "$alak" "$k" "$(echo "$k / $valodi" | bc -l)"
+    fi
+    if [[ $profil != 0 ]]; then
+      awk -v n="$k" '{printf "    %5.1f%%  %s\n", 100 * $1 / n, $2}' "$munka/profil"
+    fi
+  done
 done
