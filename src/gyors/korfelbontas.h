@@ -56,6 +56,31 @@ inline std::uint8_t egyszeruKorszam(std::uint16_t elso2) {
   return ertek[elso2];
 }
 
+// The longest lap number rovidKorszam reads.
+constexpr std::size_t rovidSzamHossz = 4;
+
+// The value of a lap number of three or four digits, `hossz` bytes at p
+// followed by readable bytes; negative when one of them is not a digit.
+// A word at a time, with no loop over the bytes: the token's bytes moved
+// to the word's top and '0's put below them, the digits checked at once,
+// then paired by one multiply-add and the pairs joined by another.
+inline std::int32_t rovidKorszam(const char *p, std::size_t hossz) {
+  std::uint32_t w = vektor::bajtokbol<std::uint32_t>(p);
+  if constexpr (std::endian::native == std::endian::big) {
+    w = vektor::fordit(w); // the first byte lowest
+  }
+  const auto elotte = static_cast<unsigned>(8 * (rovidSzamHossz - hossz));
+  w = w << elotte | (0x30U & ((1U << elotte) - 1));
+  // A byte is a digit when it and the byte 6 above it both lie in 0x30-0x3F
+  // (a carry from the byte below only makes a digit fail).
+  if ((w & 0xF0F0F0F0U) != 0x30303030U || ((w + 0x06060606U) & 0xF0F0F0F0U) != 0x30303030U) {
+    return -1;
+  }
+  std::uint32_t x = w - 0x30303030U;
+  x = (x * 10 + (x >> 8)) & 0x00FF00FFU;
+  return static_cast<std::int32_t>((x * 100 + (x >> 16)) & 0xFFFFU);
+}
+
 // The N laps whose tokens' positions lie at q in the line at sorEleje,
 // each with a number of at most egyszeruSzamHossz bytes and a time of at most
 // belsoIdo, built at cel when every number is one of one or two
@@ -123,13 +148,22 @@ template <class L, class Hely, class Lista>
         }
         for (; cel != vege; ++cel, q += 4) {
           const std::size_t szamHossz = std::size_t{q[1]} - q[0];
+          std::int32_t szam = 0;
           if (szamHossz > egyszeruSzamHossz) [[unlikely]] {
-            break;
-          }
-          const auto elso2 = korbajtok::elsoKet(sorEleje + q[0]);
-          const std::uint8_t szam = egyszeruKorszam(elso2);
-          if (szam == nincs) [[unlikely]] {
-            break;
+            // Three or four digits: the laps of long races.
+            if (szamHossz > rovidSzamHossz) {
+              break;
+            }
+            szam = rovidKorszam(sorEleje + q[0], szamHossz);
+            if (szam < 0) {
+              break;
+            }
+          } else {
+            const std::uint8_t egyszeru = egyszeruKorszam(korbajtok::elsoKet(sorEleje + q[0]));
+            if (egyszeru == nincs) [[unlikely]] {
+              break;
+            }
+            szam = egyszeru;
           }
           const std::size_t idoHossz = std::size_t{q[3]} - q[2];
           if (idoHossz > belsoIdo) [[unlikely]] {
