@@ -176,8 +176,11 @@ TEST_P(KorSeta, TakesEveryLapOfTheCommonShapeToTheLineEnd) {
       KorLista vart;
       for (std::size_t k = 0; k < korok; ++k) {
         const int szam = static_cast<int>((k * 7 + fej) % 100);
-        const std::string ido = "1:3" + std::to_string(k % 10) + "." + std::to_string(100 + k);
-        sor += " " + std::to_string(szam) + " " + ido;
+        // (Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict)
+        // of "..." + std::string.)
+        std::string ido = "1:3";
+        ido.append(std::to_string(k % 10)).append(".").append(std::to_string(100 + k));
+        sor.append(" ").append(std::to_string(szam)).append(" ").append(ido);
         vart.emplace_back(szam, ido);
       }
       for (const std::string &utana : utanak()) {
@@ -220,14 +223,14 @@ TEST_P(KorSeta, TakesTheLapsTheRulesGiveAroundAnyOtherShape) {
             if (k < korok) {
               const std::size_t szam =
                   k < ketjegyu || (k > hely && k % 3 == 0) ? 10 + k : 1 + k % 9;
-              sor += " " + std::to_string(szam) + " 1:3" + std::to_string(k % 10) + "." +
-                     std::to_string(100 + 7 * k);
+              sor.append(" ").append(std::to_string(szam)).append(" 1:3");
+              sor.append(std::to_string(k % 10)).append(".").append(std::to_string(100 + 7 * k));
             }
           }
           const VartKorok vart = vartKorok(sor, p);
           for (const std::string &utana : utanak()) {
-            SCOPED_TRACE("\"" + lathato(sor) + "\" from byte " + std::to_string(p) +
-                         ", followed by " + lathato(utana.substr(0, 4)));
+            SCOPED_TRACE(testing::Message() << '"' << lathato(sor) << "\" from byte " << p
+                                            << ", followed by " << lathato(utana.substr(0, 4)));
             ellenoriz(jaras(), forma(), sor, p, vart, hely, utana);
             if (HasFatalFailure()) {
               return;

@@ -65,11 +65,12 @@ constexpr std::size_t rovidSzamHossz = 4;
 // to the word's top and '0's put below them, the digits checked at once,
 // then paired by one multiply-add and the pairs joined by another.
 inline std::int32_t rovidKorszam(const char *p, std::size_t hossz) {
-  std::uint32_t w = vektor::bajtokbol<std::uint32_t>(p);
+  auto w = vektor::bajtokbol<std::uint32_t>(p);
   if constexpr (std::endian::native == std::endian::big) {
     w = vektor::fordit(w); // the first byte lowest
   }
-  const auto elotte = static_cast<unsigned>(8 * (rovidSzamHossz - hossz));
+  // (hossz is 3 or 4: the shift is 0 or 8.)
+  const auto elotte = static_cast<unsigned>(8 * (rovidSzamHossz - hossz)) & 31U;
   w = w << elotte | (0x30U & ((1U << elotte) - 1));
   // A byte is a digit when it and the byte 6 above it both lie in 0x30-0x3F
   // (a carry from the byte below only makes a digit fail).
