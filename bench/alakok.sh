@@ -23,7 +23,7 @@ build=$gyoker/build/bench
 meret=$(printf '%.0f' "${1:-1e8}")
 korok=${ROUNDS:-5}
 alakok=${SHAPES:-realistic tenths hundredths subminute seconds hours manylaps crlf tabs mixed}
-regi=${OLD:-}
+regi=${OLD:+$(realpath "$OLD")}
 cpu=()
 [[ -n ${CPU:-} ]] && cpu=(taskset -c "$CPU")
 
@@ -39,13 +39,13 @@ munka=$(mktemp -d)
 trap 'rm -rf "$munka"' EXIT
 
 # ido CMD...: the wall time of one run of CMD in the race file's folder, in
-# nanoseconds, its output thrown away.
+# microseconds, its output thrown away (bash's own clock: no process of its
+# own around the run).
 ido() {
-  local t0 t1
-  t0=$(date +%s%N)
-  (cd "$munka" && "${cpu[@]}" "$@" >/dev/null)
-  t1=$(date +%s%N)
-  echo $((t1 - t0))
+  local t0=$EPOCHREALTIME t1
+  "${cpu[@]}" "$@" >/dev/null
+  t1=$EPOCHREALTIME
+  echo $((${t1/./} - ${t0/./}))
 }
 wcOtszor() { for _ in 1 2 3 4 5; do wc -l input.txt; done; }
 
@@ -62,6 +62,7 @@ paros() {
 printf '%-11s %10s %12s %12s' shape MB/s "plain/korido" "korido/wc-l"
 [[ -n $regi ]] && printf '%12s' "korido/old"
 echo
+cd "$munka"
 for alak in $alakok; do
   "$build/bench/generalo" "$alak" "$meret" 1 >"$munka/input.txt"
   (cd "$munka" && "$korido" >"$munka/sajat.txt" && "$alap" >"$munka/alap.txt")
@@ -71,7 +72,7 @@ for alak in $alakok; do
     cmp -s "$munka/sajat.txt" "$munka/regi.txt" ||
       { echo "$alak: the report differs from the old program's" >&2; exit 1; }
   fi
-  mbs=$(echo "$meret / $(ido "$korido") * 1000" | bc -l)
+  mbs=$(echo "$meret / $(ido "$korido")" | bc -l)
   plain=$(paros "$alap")
   wc=$(paros bash -c "$(declare -f wcOtszor); wcOtszor")
   printf '%-11s %10.0f %11.1fx %12.2f' "$alak" "$mbs" "$(echo "1 / $plain" | bc -l)" \

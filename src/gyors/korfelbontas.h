@@ -64,7 +64,7 @@ constexpr std::size_t rovidSzamHossz = 4;
 // A word at a time, with no loop over the bytes: the token's bytes moved
 // to the word's top and '0's put below them, the digits checked at once,
 // then paired by one multiply-add and the pairs joined by another.
-inline std::int32_t rovidKorszam(const char *p, std::size_t hossz) {
+[[gnu::noinline]] std::int32_t rovidKorszam(const char *p, std::size_t hossz) {
   auto w = vektor::bajtokbol<std::uint32_t>(p);
   if constexpr (std::endian::native == std::endian::big) {
     w = vektor::fordit(w); // the first byte lowest
