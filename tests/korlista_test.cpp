@@ -165,8 +165,9 @@ TEST(KorLista, ClearKeepsCapacityAndForgetsHeapTimes) {
 // its own room, and grows from there as any other.
 TEST(KorLista, MovedIntoFromItsOwnRoomGrowsAgainFromThere) {
   std::vector<std::pair<std::int32_t, std::string>> sok;
-  sok.reserve(90);
-  for (std::int32_t i = 0; i < 90; ++i) {
+  const auto tobb = static_cast<std::int32_t>(KorLista::belsoKorok + 10); // past its own room
+  sok.reserve(static_cast<std::size_t>(tobb));
+  for (std::int32_t i = 0; i < tobb; ++i) {
     sok.emplace_back(i, "1:" + std::to_string(i));
   }
   KorLista l = listaBol(sok);
@@ -253,7 +254,7 @@ namespace {
 // past the list.
 TEST(KorokMasol, CopiesEveryLengthInEveryForm) {
   constexpr std::size_t tobb = 64;    // bytes on either side, left as they were
-  constexpr std::size_t legtobb = 90; // past a list's own room of 80 laps
+  constexpr std::size_t legtobb = 90; // past every length the copy treats apart
   for (const vektor::Forma forma : futoFormak()) {
     for (std::size_t n = 0; n <= legtobb; ++n) {
       for (const std::size_t eltolas : {0U, 8U, 16U, 24U}) {

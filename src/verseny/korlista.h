@@ -68,9 +68,10 @@ static_assert(sizeof(Korido) == 16, "a lap is 16 bytes: a race of 64 laps fills 
 // of a race asks the allocator for nothing; a longer list moves to the heap.
 class KorLista {
 public:
-  // The laps a list holds without the heap: those of the longest Grand Prix
-  // (78 laps), and so of every ordinary race.
-  static constexpr std::size_t belsoKorok = 80;
+  // The laps a list holds without the heap: those of every ordinary race,
+  // endurance races of up to 400 laps too, whose copies would otherwise ask
+  // the allocator three times a line.
+  static constexpr std::size_t belsoKorok = 400;
   // What it holds, as the lap loop names it.
   using value_type = Korido;
 
