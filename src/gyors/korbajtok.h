@@ -6,6 +6,7 @@
 #include "gyors/vektor/forma.h"
 #include "gyors/vektor/olvashato.h"
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -54,6 +55,31 @@ inline void korokMasol(void *cel, const void *forras, std::size_t n) noexcept {
 
 // The first two bytes at p as they lie in memory, at any alignment.
 inline std::uint16_t elsoKet(const char *p) noexcept { return vektor::bajtokbol<std::uint16_t>(p); }
+
+// The value of a lap number of one or two digits, nearly every lap's, from
+// `ket`, the two bytes that end it as they lie in memory: two digits, or a
+// whitespace and a digit (in its line, whitespace stands before a token);
+// `nincsKorszam` for any other two bytes.
+inline constexpr std::uint8_t nincsKorszam = 0xFF;
+inline std::uint8_t korszamVegebol(std::uint16_t ket) noexcept {
+  static constexpr auto ertek = [] {
+    std::array<std::uint8_t, 65536> t{};
+    t.fill(nincsKorszam);
+    for (unsigned a = 0; a < 256; ++a) {
+      for (unsigned b = 0; b < 10; ++b) {
+        const unsigned b1 = '0' + b;
+        const unsigned i = std::endian::native == std::endian::little ? a | b1 << 8U : a << 8U | b1;
+        if (a - '0' < 10) {
+          t[i] = static_cast<std::uint8_t>((a - '0') * 10 + b);
+        } else if (vektor::tablak::ures(static_cast<unsigned char>(a))) {
+          t[i] = static_cast<std::uint8_t>(b);
+        }
+      }
+    }
+    return t;
+  }();
+  return ertek[ket];
+}
 
 inline constexpr std::size_t igazitas = 4;
 // The pointer in a heap time's first bytes.

@@ -27,34 +27,8 @@ namespace {
 // The longest time a lap keeps inline.
 constexpr std::size_t belsoIdo = korbajtok::elrendezes::idoBelso;
 
-// The length of the longest lap number egyszeruKorszam reads.
+// The longest lap number korbajtok::korszamVegebol values.
 constexpr std::size_t egyszeruSzamHossz = 2;
-
-// The value of a lap number of one or two digits (nearly every lap), from
-// its first two bytes `elso2` as they lie in memory; `nincs` for any other
-// token of up to two bytes. After one digit the second byte is the
-// whitespace that ends it; after two it would be a digit.
-constexpr std::uint8_t nincs = 0xFF;
-inline std::uint8_t egyszeruKorszam(std::uint16_t elso2) {
-  static constexpr auto ertek = [] {
-    std::array<std::uint8_t, 65536> t{};
-    t.fill(nincs);
-    for (unsigned a = 0; a < 10; ++a) {
-      for (unsigned b1 = 0; b1 < 256; ++b1) {
-        const unsigned b0 = '0' + a;
-        const unsigned i =
-            std::endian::native == std::endian::little ? b0 | b1 << 8U : b0 << 8U | b1;
-        if (szamjegy(static_cast<char>(b1))) {
-          t[i] = static_cast<std::uint8_t>(a * 10 + (b1 - '0'));
-        } else if (SzavakAlap::ures(static_cast<char>(b1))) {
-          t[i] = static_cast<std::uint8_t>(a);
-        }
-      }
-    }
-    return t;
-  }();
-  return ertek[elso2];
-}
 
 // The longest lap number rovidKorszam reads.
 constexpr std::size_t rovidSzamHossz = 4;
@@ -90,10 +64,11 @@ constexpr std::size_t rovidSzamHossz = 4;
 template <class L, std::size_t N, class Hely, class Kor>
 [[gnu::always_inline]] inline bool korokEgyszerre(Kor *cel, const Hely *q, const Hely *hosszak,
                                                   const char *sorEleje) {
-  static_assert((nincs & 0x80U) != 0 && 99 < 0x80);
+  static_assert((korbajtok::nincsKorszam & 0x80U) != 0 && 99 < 0x80);
   return [&]<std::size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
-    const std::uint8_t szamok[N] = {egyszeruKorszam(korbajtok::elsoKet(sorEleje + q[4 * I]))...};
-    // Every valid number is below 0x80, nincs is not: one test for all.
+    const std::uint8_t szamok[N] = {
+        korbajtok::korszamVegebol(korbajtok::elsoKet(sorEleje + q[4 * I + 1] - 2))...};
+    // Every valid number is below 0x80, nincsKorszam is not: one test for all.
     if (((szamok[I] | ...) & 0x80U) != 0) {
       return false;
     }
@@ -160,8 +135,9 @@ template <class L, class Hely, class Lista>
               break;
             }
           } else {
-            const std::uint8_t egyszeru = egyszeruKorszam(korbajtok::elsoKet(sorEleje + q[0]));
-            if (egyszeru == nincs) [[unlikely]] {
+            const std::uint8_t egyszeru =
+                korbajtok::korszamVegebol(korbajtok::elsoKet(sorEleje + q[1] - 2));
+            if (egyszeru == korbajtok::nincsKorszam) [[unlikely]] {
               break;
             }
             szam = egyszeru;

@@ -36,30 +36,6 @@ constexpr std::size_t legrovidebb = 3 + idoHossz;
 constexpr std::size_t ablakKorok = 6;
 static_assert((ablakKorok - 1) * legrovidebb < 64 && ablakKorok * legrovidebb >= 64);
 
-// The value of the lap number whose last byte is the second of `ket`, the
-// two bytes before the whitespace before its time, as they lie in memory:
-// two digits, or a whitespace and a digit; `nincs` for anything else.
-constexpr std::uint8_t nincs = 0xFF;
-inline std::uint8_t korszam(std::uint16_t ket) {
-  static constexpr auto ertek = [] {
-    std::array<std::uint8_t, 65536> t{};
-    t.fill(nincs);
-    for (unsigned a = 0; a < 256; ++a) {
-      for (unsigned b = 0; b < 10; ++b) {
-        const unsigned b1 = '0' + b;
-        const unsigned i = std::endian::native == std::endian::little ? a | b1 << 8U : a << 8U | b1;
-        if (szamjegy(static_cast<char>(a))) {
-          t[i] = static_cast<std::uint8_t>((a - '0') * 10 + b);
-        } else if (SzavakAlap::ures(static_cast<char>(a))) {
-          t[i] = static_cast<std::uint8_t>(b);
-        }
-      }
-    }
-    return t;
-  }();
-  return ertek[ket];
-}
-
 // The place of the lowest set bit of m != 0: a word at a time on a 32-bit
 // processor, where a 64-bit scan is a library call, and by a table where
 // there is no scan at all. (Builtins only: this is built for each form's
@@ -187,8 +163,9 @@ template <class L, class Lista>
         ablakKorok, [&](Kor * cel, Kor *const hatar) __attribute__((always_inline)) {
           for (std::uint64_t m = jok; m != 0; m &= m - 1, ++cel) {
             const char *const ido = idoAlap + alsoBit(m);
-            const std::uint8_t szam = korszam(korbajtok::elsoKet(ido - 3));
-            if (szam == nincs || cel == hatar) [[unlikely]] {
+            // (The number's last byte is 2 before its time.)
+            const std::uint8_t szam = korbajtok::korszamVegebol(korbajtok::elsoKet(ido - 3));
+            if (szam == korbajtok::nincsKorszam || cel == hatar) [[unlikely]] {
               maradt = m;
               break;
             }
@@ -242,8 +219,8 @@ template <class L, class Lista>
         ablakbanKorok, [&](Kor * cel, Kor *const hatar) __attribute__((always_inline)) {
           for (std::uint64_t m = jok; m != 0; m &= m - 1, ++cel) {
             const std::size_t t = alsoBit(m);
-            const std::uint8_t szam = korszam(korbajtok::elsoKet(w + t - 3));
-            if (szam == nincs || cel == hatar) [[unlikely]] {
+            const std::uint8_t szam = korbajtok::korszamVegebol(korbajtok::elsoKet(w + t - 3));
+            if (szam == korbajtok::nincsKorszam || cel == hatar) [[unlikely]] {
               mind = false;
               break;
             }
