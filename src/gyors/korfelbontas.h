@@ -37,7 +37,8 @@ constexpr std::size_t rovidSzamHossz = 4;
 // followed by readable bytes; negative when one of them is not a digit.
 // A word at a time, with no loop over the bytes: the token's bytes moved
 // to the word's top and '0's put below them, the digits checked at once,
-// then paired by one multiply-add and the pairs joined by another.
+// then paired by one multiply-add and the pairs joined by another. Out of
+// line: inlined, it moved the shape walk's code, which then ran slower.
 [[gnu::noinline]] std::int32_t rovidKorszam(const char *p, std::size_t hossz) {
   auto w = vektor::bajtokbol<std::uint32_t>(p);
   if constexpr (std::endian::native == std::endian::big) {
