@@ -1,4 +1,5 @@
 #include "formak.h"
+#include "lathato.h"
 #include "referencia.h"
 #include "verseny/enor.h"
 
@@ -11,21 +12,6 @@
 #include <vector>
 
 // Printable form of a record, with bytes outside ASCII as escapes.
-static std::string lathato(const std::string &s) {
-  std::string ki;
-  for (const char b : s) {
-    const auto c = static_cast<unsigned char>(b);
-    if (c >= 0x20 && c < 0x7F) {
-      ki += static_cast<char>(c);
-    } else {
-      char kod[8];
-      std::snprintf(kod, sizeof kod, "\\x%02X", c);
-      ki += kod;
-    }
-  }
-  return ki;
-}
-
 void PrintTo(const F1 &r, std::ostream *os) {
   *os << "{\"" << lathato(r.nev) << "\", \"" << lathato(r.csapat) << "\",";
   for (const Korido &k : r.kor) {

@@ -1,6 +1,7 @@
 #include "formak.h"
 #include "gyors/korminta.h"
 #include "gyors/vektor/olvashato.h"
+#include "lathato.h"
 #include "referencia.h"
 #include "verseny/korlista.h"
 
@@ -111,24 +112,6 @@ void ellenoriz(Jaras jaras, vektor::Forma forma, const std::string &sor, std::si
   const std::size_t ig = m == 0 ? vartak.elso : vart[m - 1].kovetkezo;
   ASSERT_GE(s.vege, tol) << m << " laps taken";
   ASSERT_LE(s.vege, ig) << m << " laps taken";
-}
-
-std::string lathato(const std::string &s) {
-  std::string ki;
-  for (const char c : s) {
-    if (c == '\0') {
-      ki += "\\0";
-    } else if (c == '\t') {
-      ki += "\\t";
-    } else if (c == '\r') {
-      ki += "\\r";
-    } else if (c == '\x1A') {
-      ki += "\\x1A";
-    } else {
-      ki += c;
-    }
-  }
-  return ki;
 }
 
 void PrintTo(Jaras j, std::ostream *os) { *os << (j == Jaras::lepesenkent ? "steps" : "windows"); }

@@ -6,7 +6,6 @@
 #include "gyors/szavak.h"
 #include "gyors/vektor/forma.h"
 
-#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>

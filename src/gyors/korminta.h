@@ -1,13 +1,9 @@
 #ifndef KORIDO_KORMINTA_H
 #define KORIDO_KORMINTA_H
 
-#include "gyors/egeszertek.h"
 #include "gyors/korbajtok.h"
-#include "gyors/szavak.h"
 #include "gyors/vektor/bajtok.h"
 
-#include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
