@@ -41,11 +41,12 @@ inline void ido(std::string &ki, std::uint64_t ezred) {
   ki += b;
 }
 
-inline void nevCsapat(std::string &sor, std::mt19937_64 &r) {
+// 1-3 name words and a team, `koz` between them.
+inline void nevCsapat(std::string &sor, std::mt19937_64 &r, char koz = ' ') {
   const auto szavak = 1 + r() % 3;
   for (std::uint64_t i = 0; i < szavak; ++i) {
     sor += valaszt(nevek, r);
-    sor += ' ';
+    sor += koz;
   }
   sor += valaszt(csapatok, r);
 }
@@ -105,12 +106,7 @@ inline const Alak alakok[] = {
 
 // A line of shape `a`.
 inline void alakSor(const Alak &a, std::mt19937_64 &r, std::string &sor) {
-  const auto szavak = 1 + r() % 3;
-  for (std::uint64_t i = 0; i < szavak; ++i) {
-    sor += valaszt(nevek, r);
-    sor += a.koz;
-  }
-  sor += valaszt(csapatok, r);
+  nevCsapat(sor, r, a.koz);
   const auto korok = a.legkevesebb + r() % (a.legtobb - a.legkevesebb + 1);
   for (std::uint64_t k = 1; k <= korok; ++k) {
     sor += a.koz;
