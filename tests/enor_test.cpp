@@ -28,12 +28,17 @@ using referencia::Felsorolas;
 // across a block boundary somewhere.
 const std::size_t blokkMeretek[] = {1, 2, 3, 7, SzovegFajl::szokasosBlokk};
 
-// A race file in the test's scratch folder, removed at the end.
+const std::string folyamatSzam = std::to_string(std::random_device{}());
+
+// A race file in the test's scratch folder, removed at the end. Its name
+// has a number of the process's own: the same test may run in two processes
+// at once (under valgrind and plain).
 class Versenyfajl {
 public:
   explicit Versenyfajl(const std::string &tartalom)
       : ut(testing::TempDir() + "korido_" +
-           testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt") {
+           testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + folyamatSzam +
+           ".txt") {
     std::ofstream(ut, std::ios::binary) << tartalom;
   }
   ~Versenyfajl() { std::remove(ut.c_str()); }
@@ -248,9 +253,9 @@ TEST(SzovegFajl, HandsOutLinesFollowedByReadableBytes) {
   const Versenyfajl fajl(tartalom);
   for (const std::size_t blokk : blokkMeretek) {
     SCOPED_TRACE(testing::Message() << "blocks of " << blokk);
-    SzovegFajl f(fajl.ut, blokk, vektor::valasztott());
+    SzovegFajl f(fajl.ut, blokk);
     for (const std::string &vart : sorok) {
-      const std::string_view sor = f.sortOlvas();
+      const std::string_view sor = f.sortOlvas<vektor::Hordozhato>();
       const char *const vege = sor.data() + sor.size();
       for (std::size_t i = 0; i < vektor::olvashato::sorUtan; ++i) {
         volatile char utana = vege[i]; // any value will do
@@ -259,7 +264,7 @@ TEST(SzovegFajl, HandsOutLinesFollowedByReadableBytes) {
       EXPECT_EQ(sor, vart == "\r" ? "" : vart);
       f.sorKesz();
     }
-    EXPECT_TRUE(f.sortOlvas().empty());
+    EXPECT_TRUE(f.sortOlvas<vektor::Hordozhato>().empty());
     EXPECT_TRUE(f.eof());
   }
 }
@@ -274,10 +279,10 @@ TEST(SzovegFajl, ZeroesTheReadableBytesPastAShortRead) {
   // line "a".
   const std::string elso(2 * blokk + 44, 'x');
   const Versenyfajl fajl(elso + "\na\n");
-  SzovegFajl f(fajl.ut, blokk, vektor::valasztott());
-  EXPECT_EQ(f.sortOlvas(), elso);
+  SzovegFajl f(fajl.ut, blokk);
+  EXPECT_EQ(f.sortOlvas<vektor::Hordozhato>(), elso);
   f.sorKesz();
-  const std::string_view sor = f.sortOlvas();
+  const std::string_view sor = f.sortOlvas<vektor::Hordozhato>();
   ASSERT_EQ(sor, "a");
   const char *const vege = sor.data() + sor.size() + 1; // past its line feed
   for (std::size_t i = 0; i < vektor::olvashato::sorUtan; ++i) {

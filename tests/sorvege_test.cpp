@@ -13,6 +13,16 @@ std::size_t elso(const std::string &s, std::size_t n) {
   return i == std::string::npos ? n : i;
 }
 
+// The search in form `forma`, in the form's own function as a line's work
+// runs it.
+struct Sorvege {
+  vektor::Forma forma;
+  std::size_t elso(const char *p, std::size_t n) const {
+    return vektor::szerint(
+        forma, []<class L>(const char *q, std::size_t m) { return sorvege::elso<L>(q, m); }, p, n);
+  }
+};
+
 // The bytes at an offset from an aligned buffer, preceded by `kobor` bytes
 // (a stray line feed or 0x1A, as an earlier line leaves there) and followed
 // by bytes of which the one `tavolsag` past the end is `kobor` too: a hit
@@ -54,7 +64,7 @@ TEST(Sorvege, FindsTheFirstLineFeedOrCtrlZ) {
       {std::string("\x80\xFF\x00\x2A\x3A\n", 6), 5},
   };
   for (const vektor::Forma forma : futoFormak()) {
-    const Sorvege sv(forma);
+    const Sorvege sv{forma};
     const std::string nev = vektor::nev(forma);
     for (const Eset &e : esetek) {
       for (const std::size_t t : tavolsagok) {
@@ -72,7 +82,7 @@ TEST(Sorvege, FindsTheFirstLineFeedOrCtrlZ) {
 // unseen.
 TEST(Sorvege, AgreesWithFindFirstOfAtEveryLengthAndOffset) {
   for (const vektor::Forma forma : futoFormak()) {
-    const Sorvege sv(forma);
+    const Sorvege sv{forma};
     const std::string nev = vektor::nev(forma);
     for (const char jel : {'\n', '\x1A'}) {
       for (std::size_t n = 0; n <= 200; ++n) {

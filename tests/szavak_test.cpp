@@ -53,16 +53,22 @@ struct Bemenet {
 template <class Hely>
 std::vector<std::string> szavakkal(const std::string &sor, vektor::Forma ut, Utana u) {
   const Bemenet be(sor, u);
-  Szavak<Hely> szavak(be.nezet, ut, u);
+  Szavak<Hely> szavak;
   std::vector<std::string> ki;
-  std::string_view szo;
-  while (szavak.vesz(szo)) {
-    ki.emplace_back(szo);
-  }
-  // A failed take stays failed and leaves its target alone.
-  szo = "valtozatlan";
-  EXPECT_FALSE(szavak.vesz(szo));
-  EXPECT_EQ(szo, "valtozatlan");
+  vektor::szerint(
+      ut,
+      []<class L>(std::string_view s, Utana uu, Szavak<Hely> *sz, std::vector<std::string> *k) {
+        sz->template kezd<L>(s, uu);
+        std::string_view szo;
+        while (sz->template vesz<L>(szo)) {
+          k->emplace_back(szo);
+        }
+        // A failed take stays failed and leaves its target alone.
+        szo = "valtozatlan";
+        EXPECT_FALSE(sz->template vesz<L>(szo));
+        EXPECT_EQ(szo, "valtozatlan");
+      },
+      be.nezet, u, &szavak, &ki);
   return ki;
 }
 
@@ -71,20 +77,26 @@ std::vector<std::string> szavakkal(const std::string &sor, vektor::Forma ut, Uta
 template <class Hely>
 std::vector<std::string> csoportokkal(const std::string &sor, vektor::Forma ut, Utana u) {
   const Bemenet be(sor, u);
-  Szavak<Hely> szavak(be.nezet, ut, u);
+  Szavak<Hely> szavak;
   std::vector<std::string> ki;
-  do {
-    const Hely *h = szavak.helyek();
-    const std::size_t k = szavak.kezben() / 4 * 4;
-    for (std::size_t i = 0; i < k; i += 2) {
-      ki.emplace_back(szavak.resz(h[i], h[i + 1]));
-    }
-    szavak.elhasznal(k);
-  } while (szavak.utantolt());
-  std::string_view szo;
-  while (szavak.vesz(szo)) {
-    ki.emplace_back(szo);
-  }
+  vektor::szerint(
+      ut,
+      []<class L>(std::string_view s, Utana uu, Szavak<Hely> *sz, std::vector<std::string> *k) {
+        sz->template kezd<L>(s, uu);
+        do {
+          const Hely *h = sz->helyek();
+          const std::size_t db = sz->kezben() / 4 * 4;
+          for (std::size_t i = 0; i < db; i += 2) {
+            k->emplace_back(sz->resz(h[i], h[i + 1]));
+          }
+          sz->elhasznal(db);
+        } while (sz->template utantolt<L>());
+        std::string_view szo;
+        while (sz->template vesz<L>(szo)) {
+          k->emplace_back(szo);
+        }
+      },
+      be.nezet, u, &szavak, &ki);
   return ki;
 }
 

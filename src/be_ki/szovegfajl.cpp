@@ -31,8 +31,8 @@ SzovegFajl::Blokk SzovegFajl::blokkotFoglal() const {
   return b;
 }
 
-SzovegFajl::SzovegFajl(const std::string &nev, std::size_t blokkMeret, vektor::Forma forma)
-    : meret(blokkMeret == 0 ? 1 : blokkMeret), kereso(forma), blokk(blokkotFoglal()) {
+SzovegFajl::SzovegFajl(const std::string &nev, std::size_t blokkMeret)
+    : meret(blokkMeret == 0 ? 1 : blokkMeret), blokk(blokkotFoglal()) {
   fd = rendszer::megnyit(nev);
 }
 
@@ -65,14 +65,14 @@ bool SzovegFajl::blokkOlvas() {
   return true;
 }
 
-bool SzovegFajl::sorvegIg(std::size_t tol, std::size_t &veg) {
+bool SzovegFajl::sorvegIg(std::size_t tol, std::size_t &veg, sorvege::Kereso kereso) {
   if (tol == hossz) {
     // Nothing to search (before the first read, say): the search's whole
     // words would read bytes that nothing has written.
     veg = hossz;
     return false;
   }
-  veg = tol + kereso.elso(blokk.get() + tol, hossz - tol);
+  veg = tol + kereso(blokk.get() + tol, hossz - tol);
   if (veg == hossz) {
     return false;
   }
@@ -85,26 +85,26 @@ bool SzovegFajl::sorvegIg(std::size_t tol, std::size_t &veg) {
   return false;
 }
 
-std::string_view SzovegFajl::sortOlvasTovabb() {
+std::string_view SzovegFajl::sortOlvasTovabb(sorvege::Kereso kereso) {
   const char *eleje = blokk.get() + poz;
   std::size_t veg = 0;
   // No line feed ends the line in this block: the line goes on in the next
   // one, or ends with the input (at a 0x1A, which this search finds again
   // and makes the end of the block).
-  sorvegIg(poz, veg);
+  sorvegIg(poz, veg, kereso);
   osszerakott.assign(eleje, hossz - poz);
   poz = hossz;
-  bool sorvege = false;
-  while (!sorvege && blokkOlvas()) {
-    sorvege = sorvegIg(0, veg);
+  bool lezarult = false;
+  while (!lezarult && blokkOlvas()) {
+    lezarult = sorvegIg(0, veg, kereso);
     osszerakott.append(blokk.get(), veg);
-    poz = sorvege ? veg + 1 : hossz;
+    poz = lezarult ? veg + 1 : hossz;
   }
   // The bytes that may be read after the line, past its end.
   const std::size_t n = osszerakott.size();
   osszerakott.append(vektor::olvashato::sorUtan, '\0');
   const std::string_view sor(osszerakott.data(), n);
-  if (sorvege) {
+  if (lezarult) {
     return crNelkul(sor);
   }
   // The read ran into the end of the input.

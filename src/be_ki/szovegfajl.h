@@ -22,9 +22,8 @@ public:
   // the cost of the parsing, small enough to stay in the cache.
   static constexpr std::size_t szokasosBlokk = std::size_t{1} << 18;
 
-  // Opens `nev` for reading; `blokk` bytes are read at a time (at least 1),
-  // and line ends are searched in form `forma`.
-  SzovegFajl(const std::string &nev, std::size_t blokk, vektor::Forma forma);
+  // Opens `nev` for reading; `blokk` bytes are read at a time (at least 1).
+  SzovegFajl(const std::string &nev, std::size_t blokk);
   ~SzovegFajl();
   SzovegFajl(const SzovegFajl &) = delete;
   SzovegFajl &operator=(const SzovegFajl &) = delete;
@@ -38,18 +37,19 @@ public:
 
   // Reads the next line and returns it without its line feed; the view
   // stays valid until the next call. At the end of the input it is empty.
-  // A failed read of the file ends the process with status 2.
-  std::string_view sortOlvas() {
+  // A failed read of the file ends the process with status 2. Line ends are
+  // searched by the steps L of a form, inside its function.
+  template <class L> std::string_view sortOlvas() {
     // Nearly every line ends in the block in hand, at a line feed.
     if (poz != hossz) {
-      const std::size_t veg = poz + kereso.elso(blokk.get() + poz, hossz - poz);
+      const std::size_t veg = poz + sorvege::elso<L>(blokk.get() + poz, hossz - poz);
       if (veg != hossz && blokk[veg] == '\n') {
         const std::string_view sor(blokk.get() + poz, veg - poz);
         poz = veg + 1;
         return crNelkul(sor);
       }
     }
-    return sortOlvasTovabb();
+    return sortOlvasTovabb(&sorvege::elsoKulon<L>);
   }
 
   // The caller is done with the line last handed out: an unusually long
@@ -74,14 +74,15 @@ private:
     }
     return sor;
   }
-  // sortOlvas where the line does not end in the block at a line feed.
-  std::string_view sortOlvasTovabb();
+  // sortOlvas where the line does not end in the block at a line feed; line
+  // ends searched by `kereso`.
+  std::string_view sortOlvasTovabb(sorvege::Kereso kereso);
   // Refills the block; false when the input has ended.
   bool blokkOlvas();
   // True when a line feed ends the line from `tol`, at `veg`; false when the
   // block ends first (at `veg` = hossz), or a 0x1A, which ends the block and
   // the input there.
-  bool sorvegIg(std::size_t tol, std::size_t &veg);
+  bool sorvegIg(std::size_t tol, std::size_t &veg, sorvege::Kereso kereso);
 
   struct Felszabadito {
     void operator()(char *p) const;
@@ -92,7 +93,6 @@ private:
 
   int fd = -1;
   std::size_t meret;
-  Sorvege kereso;
   Blokk blokk;             // the block, with its readable bytes after it
   std::size_t poz = 0;     // first unread byte of the block
   std::size_t hossz = 0;   // valid bytes in the block

@@ -160,16 +160,7 @@ template <class L, class Hely, class Lista>
       }
     }
     szavak.elhasznal(4 * csoport);
-  } while (szavak.utantolt());
-}
-
-// korokFelbontLepesekkel in form `forma`, out of line in the form's own
-// function.
-template <class Hely, class Lista>
-void korokFelbont(Szavak<Hely> &szavak, Lista &kor, vektor::Forma forma) {
-  vektor::szerint(
-      forma, []<class L>(Szavak<Hely> *sz, Lista *k) { korokFelbontLepesekkel<L>(*sz, *k); },
-      &szavak, &kor);
+  } while (szavak.template utantolt<L>());
 }
 
 } // namespace

@@ -15,22 +15,27 @@
 // olvashato::keresUtan bytes: the caller's buffer must hold them, with
 // values (bytes that nothing has written would do no harm to the answer but
 // are undefined to read). So no call has a loop over single bytes at its end.
-struct Sorvege {
-  // The search in form `valasztott`.
-  explicit Sorvege(vektor::Forma valasztott) noexcept : forma(valasztott) {}
+namespace sorvege {
 
-  // The offset of the first line feed or 0x1A among the n bytes at p, or n
-  // when there is none. A hit past the end (a stray line end of an older
-  // block, say) stops the search but is clamped to n.
-  std::size_t elso(const char *p, std::size_t n) const noexcept {
-    return vektor::szerint(
-        forma,
-        []<class L>(const char *q, std::size_t m) { return std::min(L::sorvegKeres(q, m), m); }, p,
-        n);
-  }
+// The offset of the first line feed or 0x1A among the n bytes at p, or n
+// when there is none, by the steps L of a form, inside its function. A hit
+// past the end (a stray line end of an older block, say) stops the search
+// but is clamped to n.
+template <class L>
+[[gnu::always_inline]] inline std::size_t elso(const char *p, std::size_t n) noexcept {
+  return std::min(L::sorvegKeres(p, n), n);
+}
 
-private:
-  vektor::Forma forma;
-};
+// The same out of line, in the function of the form of L: for the searches
+// a reader makes beside its lines' own.
+template <class L> std::size_t elsoKulon(const char *p, std::size_t n) noexcept {
+  return vektor::kulon<L>([]<class M>(const char *q, std::size_t m) { return elso<M>(q, m); }, p,
+                          n);
+}
+
+// A search such as elsoKulon<L>.
+using Kereso = std::size_t (*)(const char *, std::size_t) noexcept;
+
+} // namespace sorvege
 
 #endif

@@ -42,7 +42,9 @@ struct SzavakAlap {
 //
 // Positions are of type `Hely`: std::uint16_t or std::uint32_t, fewer bytes
 // to widen, store and load, for lines up to `legfeljebb` bytes (ordinary
-// ones, all but giant ones), std::size_t for any line.
+// ones, all but giant ones), std::size_t for any line. The line is
+// classified by the steps L of a form, inside its function, given to each
+// call that may classify more of it.
 template <class Hely> class Szavak : public SzavakAlap {
 public:
   static_assert(std::is_same_v<Hely, std::uint16_t> || std::is_same_v<Hely, std::uint32_t> ||
@@ -52,33 +54,28 @@ public:
   // included, fits in a Hely.
   static constexpr std::size_t legfeljebb = std::numeric_limits<Hely>::max();
 
-  // The tokens of `sor`, at most `legfeljebb` bytes, which must outlive this
-  // object (with the bytes after it, when they may be read), classified in
-  // form `valasztott`.
-  explicit Szavak(std::string_view sor, vektor::Forma valasztott, Utana u = Utana::tilos) noexcept {
-    kezd(sor, valasztott, u);
-  }
   // No line yet: kezd gives it one.
   Szavak() noexcept = default;
-  // Starts over on `sor`, as the constructor does: one object, kept by its
-  // owner, then serves every line, and no caller's frame holds the buffer.
-  void kezd(std::string_view sor, vektor::Forma valasztott, Utana u = Utana::tilos) noexcept {
+  // Starts over on the tokens of `sor`, at most `legfeljebb` bytes, which
+  // must outlive their use (with the bytes after it, when they may be
+  // read): one object, kept by its owner, serves every line, and no
+  // caller's frame holds the buffer.
+  template <class L> void kezd(std::string_view sor, Utana u = Utana::tilos) noexcept {
     eleje = sor.data();
     n = sor.size();
-    forma = valasztott;
     utanaOlvashato = u == Utana::olvashato;
     kovetkezo = 0;
     elozoUres = 1;
     lezarva = false;
     olvasott = 0;
     db = 0;
-    utantolt();
+    utantolt<L>();
   }
 
   // The next token into `cel`; false (and `cel` unchanged) when none is left.
-  bool vesz(std::string_view &cel) noexcept {
+  template <class L> bool vesz(std::string_view &cel) noexcept {
     while (kezben() < 2) {
-      if (!utantolt()) {
+      if (!utantolt<L>()) {
         return false;
       }
     }
@@ -105,7 +102,7 @@ public:
   // Classifies more of the line, after the positions in hand; false when the
   // whole line had been classified already (or the positions in hand fill
   // the buffer: take them first).
-  bool utantolt() noexcept {
+  template <class L> bool utantolt() noexcept {
     const std::size_t maradt = kezben();
     if (lezarva || maradt > megtartva) {
       return false;
@@ -117,8 +114,7 @@ public:
     olvasott = 0;
     // The walk, out of line in the form's own function, so that the
     // callers' loops keep their registers.
-    vektor::szerint(
-        forma, []<class L>(Szavak *sz) { sz->template bejar<L>(); }, this);
+    vektor::kulon<L>([]<class M>(Szavak *sz) { sz->template bejar<M>(); }, this);
     if (kovetkezo >= n) {
       // A token that runs up to a line end on a 64-byte step ends there.
       if (elozoUres == 0) {
@@ -218,7 +214,6 @@ private:
 
   const char *eleje = nullptr;
   std::size_t n = 0;
-  vektor::Forma forma{};       // the form of the walk
   bool utanaOlvashato = false; // the szavakUtan bytes after the line may be read
   std::size_t kovetkezo = 0;   // first byte not yet classified
   std::uint64_t elozoUres = 1; // the byte before it is whitespace (or none)

@@ -78,13 +78,20 @@ template <class Szavak> [[gnu::always_inline]] inline Fej fejFelbont(Szavak &sza
   return Fej::korok;
 }
 
-// sorFelbont in the steps L of a form that finds laps by their shape: the
-// head from the whitespace mask of the line's first 64 bytes (token by token
-// where it is longer), the laps of the common shape from the whitespace
-// before the first lap number on, and the rest of the line token by token.
+// The tokens of a line, as the head takes them, classified by the steps L.
+template <class L, class Hely> struct SzavakFormaban {
+  Szavak<Hely> &szavak;
+  bool vesz(std::string_view &cel) noexcept { return szavak.template vesz<L>(cel); }
+  void visszaad() noexcept { szavak.visszaad(); }
+};
+
+// sorFelbont where the steps L find laps by their shape: the head from the
+// whitespace mask of the line's first 64 bytes (token by token where it is
+// longer), the laps of the common shape from the whitespace before the
+// first lap number on, and the rest of the line token by token.
 template <class L, class Hely>
-[[gnu::always_inline]] inline void sorFelbontLepesekkel(std::string_view sor, F1 &akt,
-                                                        vektor::Forma forma, Szavak<Hely> &szavak) {
+[[gnu::always_inline]] inline void sorFelbontMintaval(std::string_view sor, F1 &akt,
+                                                      Szavak<Hely> &szavak) {
   constexpr auto olvashato = SzavakAlap::Utana::olvashato;
   // The first lap number follows the team, so whitespace is before it.
   std::size_t elso = 0;
@@ -95,17 +102,19 @@ template <class L, class Hely>
   case Fej::korok:
     elso = fej.kovetkezo() - 1;
     break;
-  case Fej::kifogyott:
-    szavak.kezd(sor, forma, olvashato);
-    if (fejFelbont(szavak, akt) != Fej::korok) {
+  case Fej::kifogyott: {
+    szavak.template kezd<L>(sor, olvashato);
+    SzavakFormaban<L, Hely> tokenek{szavak};
+    if (fejFelbont(tokenek, akt) != Fej::korok) {
       return;
     }
     elso = std::size_t{szavak.helyek()[0]} - 1;
     break;
   }
+  }
   const std::size_t vege = korokMintabol<L>(sor.data(), sor.size(), elso, akt.kor);
   if (vege != sor.size()) {
-    szavak.kezd(sor.substr(vege), forma, olvashato);
+    szavak.template kezd<L>(sor.substr(vege), olvashato);
     korokFelbontLepesekkel<L>(szavak, akt.kor);
   }
 }
@@ -113,27 +122,23 @@ template <class L, class Hely>
 // Splits `sor`, a line of the reader (so followed by readable bytes), into
 // `akt`, whose laps are empty: name words, the team as the word before the
 // first non-zero number (from the third token on), then lap number and time
-// pairs. The line is split in form `forma`, with `szavak` where it is taken
+// pairs. The line is split by the steps L, with `szavak` where it is taken
 // token by token.
-template <class Hely>
-void sorFelbont(std::string_view sor, F1 &akt, vektor::Forma forma, Szavak<Hely> &szavak) {
-  if (!vektor::mintaKorok(forma)) {
-    // Token by token: the head here, the laps in the form's own function,
-    // each with registers of its own (32-bit x86 has few).
-    szavak.kezd(sor, forma, SzavakAlap::Utana::olvashato);
-    if (fejFelbont(szavak, akt) == Fej::korok) {
-      korokFelbont(szavak, akt.kor, forma);
+template <class L, class Hely>
+void sorFelbont(std::string_view sor, F1 &akt, Szavak<Hely> &szavak) {
+  if constexpr (L::mintaKorok) {
+    sorFelbontMintaval<L>(sor, akt, szavak);
+  } else {
+    // Token by token: the head here, the laps in a function of their own,
+    // with registers of its own (32-bit x86 has few).
+    szavak.template kezd<L>(sor, SzavakAlap::Utana::olvashato);
+    SzavakFormaban<L, Hely> tokenek{szavak};
+    if (fejFelbont(tokenek, akt) == Fej::korok) {
+      vektor::kulon<L>(
+          []<class M>(Szavak<Hely> *sz, KorLista *k) { korokFelbontLepesekkel<M>(*sz, *k); },
+          &szavak, &akt.kor);
     }
-    return;
   }
-  vektor::szerint(
-      forma,
-      []<class L>(std::string_view s, F1 *a, vektor::Forma f, Szavak<Hely> *sz) {
-        if constexpr (L::mintaKorok) { // (the others do not come here)
-          sorFelbontLepesekkel<L>(s, *a, f, *sz);
-        }
-      },
-      sor, &akt, forma, &szavak);
 }
 
 } // namespace
@@ -143,15 +148,35 @@ static_assert(Sorhatarok::ketBajtIg == Szavak<std::uint16_t>::legfeljebb &&
 
 // The name is taken by value as the interface has it; one copy per run.
 Enor::Enor(std::string filenev, std::size_t blokk)
-    : Enor(std::move(filenev), blokk, Sorhatarok::formaban(vektor::valasztott())) {}
+    : Enor(std::move(filenev), blokk, Sorhatarok{}) {}
 
 Enor::Enor(std::string filenev, std::size_t blokk, // NOLINT(performance-unnecessary-value-param)
            Sorhatarok hatarok, vektor::Forma valasztott)
     : hatar{std::min(hatarok.kicsi, Sorhatarok::ketBajtIg),
             std::min(hatarok.rovid, Sorhatarok::negyBajtIg)},
-      forma(valasztott), f(filenev, blokk, valasztott) {
+      forma(valasztott), f(filenev, blokk) {
   if (!f.nyitva()) {
     kilep("Nem talalhato fajl", 1);
+  }
+}
+
+template <class L> void Enor::sorOlvas() {
+  const std::string_view ss = f.sortOlvas<L>();
+  if (ss.empty()) {
+    return;
+  }
+  // Each width of positions splits its lines in a function of its own.
+  const auto felbont = [&](auto &szavak) {
+    vektor::kulon<L>(
+        []<class M, class Sz>(std::string_view s, F1 *a, Sz *sz) { sorFelbont<M>(s, *a, *sz); }, ss,
+        &versenyzo, &szavak);
+  };
+  if (L::helyek16 && ss.size() <= hatar.kicsi) {
+    felbont(kisSzavak);
+  } else if (ss.size() <= hatar.rovid) {
+    felbont(rovidSzavak);
+  } else {
+    felbont(hosszuSzavak);
   }
 }
 
@@ -162,19 +187,12 @@ void Enor::read() {
   // The indicator is set only by an earlier read that ran into the end, so
   // the enumeration ends one step after the step that reached it.
   end = f.eof();
-  const std::string_view ss = f.sortOlvas();
   // The line is split straight into the current record: its name and team
   // are the carried-over ones until the line replaces them, and its lap list
-  // keeps its capacity for the lines to come.
+  // keeps its capacity for the lines to come. A line's whole work, its end
+  // found, its head and its laps, runs in this run's form.
   versenyzo.kor.clear();
-  if (!ss.empty()) {
-    if (ss.size() <= hatar.kicsi) {
-      sorFelbont(ss, versenyzo, forma, kisSzavak);
-    } else if (ss.size() <= hatar.rovid) {
-      sorFelbont(ss, versenyzo, forma, rovidSzavak);
-    } else {
-      sorFelbont(ss, versenyzo, forma, hosszuSzavak);
-    }
-  }
+  vektor::szerint(
+      forma, []<class L>(Enor *e) { e->sorOlvas<L>(); }, this);
   f.sorKesz();
 }

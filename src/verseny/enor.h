@@ -20,18 +20,13 @@ struct F1 {
 // Which lines have their tokens split with 16-bit and with 32-bit
 // positions: those of up to `kicsi` and up to `rovid` bytes, at most what
 // each width holds; longer lines take 64-bit positions. Narrower positions
-// are fewer bytes to widen, store and load.
+// are fewer bytes to widen, store and load; 16-bit ones serve only the
+// forms that gain by them (the others take 32-bit ones there).
 struct Sorhatarok {
   static constexpr std::size_t ketBajtIg = 0xFFFF;      // the lines 16-bit positions hold
   static constexpr std::size_t negyBajtIg = 0xFFFFFFFF; // the lines 32-bit positions hold
   std::size_t kicsi = ketBajtIg;
   std::size_t rovid = negyBajtIg;
-
-  // The widths of form `f`: each line in the narrowest width that holds it,
-  // 16-bit positions only where the form gains by them.
-  static Sorhatarok formaban(vektor::Forma f) noexcept {
-    return {vektor::helyek16(f) ? ketBajtIg : 0, negyBajtIg};
-  }
 };
 
 // Enumerates the driver records of a race file, one line per step.
@@ -61,6 +56,8 @@ public:
 private:
   // One step: reads and splits one line, unless the enumeration has ended.
   void read();
+  // Its line, found and split by the steps L of this run's form.
+  template <class L> void sorOlvas();
 
   bool end = false;
   Sorhatarok hatar;    // at most what each width holds

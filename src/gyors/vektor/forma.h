@@ -82,28 +82,6 @@ inline const char *nev(Forma f) noexcept {
   return n;
 }
 
-// True when form `f` splits ordinary lines with 16-bit positions.
-inline bool helyek16(Forma f) noexcept {
-  bool igen = false;
-  elsoRa([&]<class K>() { return f == forma<K> && (igen = K::Lepesek::helyek16, true); });
-  return igen;
-}
-
-// True when form `f` finds laps of the common shape by the whitespace mask;
-// known without a look where every form of the build does.
-inline bool mintaKorok(Forma f) noexcept {
-  constexpr bool mind = []<class... K>(Lista<K...>) {
-    return (K::Lepesek::mintaKorok && ...);
-  }(Epitett{});
-  if constexpr (mind) {
-    return true;
-  } else {
-    bool igen = false;
-    elsoRa([&]<class K>() { return f == forma<K> && (igen = K::Lepesek::mintaKorok, true); });
-    return igen;
-  }
-}
-
 // The best form this processor runs: looks at the processor.
 inline Forma legjobb() noexcept {
   Forma b = forma<Hordozhato>;
@@ -150,6 +128,12 @@ template <class K, class... R> auto alap(Lista<K, R...> /*formak*/) {
 // works on comes as the arguments `a`.
 template <class F, class... A> decltype(auto) szerint(Forma forma, F f, A... a) {
   return reszlet::szerint(Epitett{}, forma, f, a...);
+}
+
+// Runs `f.template operator()<L>(a...)` as szerint does, for the steps L of
+// a form already chosen: out of line, in their kernel's futtat.
+template <class L, class F, class... A> decltype(auto) kulon(F f, A... a) {
+  return L::Kernel::futtat(f, a...);
 }
 
 // True when some form of this build copies lap lists by its own vectors.

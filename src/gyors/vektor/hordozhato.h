@@ -57,6 +57,7 @@ template <class V> struct HordozhatoForma {
   static constexpr bool alapban = true; // every processor runs it
   static constexpr bool (*fut)() noexcept = jellemzok::mindig;
   using Lepesek = HordozhatoForma; // its own steps
+  using Kernel = HordozhatoForma;  // and its own kernel
 
   // Runs f's algorithm for these steps in one function of its own, with
   // everything it calls inlined. The arguments come by value, in

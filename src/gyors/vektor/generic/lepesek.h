@@ -57,6 +57,7 @@
 }
 
 template <class K> struct AltalanosLepesek {
+  using Kernel = K; // whose futtat runs these steps
   using V = typename K::V;
   static constexpr std::size_t sorvegLepes = K::sorvegLepes;
   static_assert(64 % K::szel == 0 && sorvegLepes % 64 == 0);
