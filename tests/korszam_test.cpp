@@ -37,4 +37,26 @@ TEST(RovidKorszam, ValuesThreeAndFourDigitsAndRefusesAnythingElse) {
   }
 }
 
+// Every pair of bytes that may end a lap number of one or two digits: two
+// digits, or whitespace and a digit, get the number's value; any other pair
+// (a sign, a letter, a digit and then anything else) is refused.
+TEST(KorszamVegebol, ValuesOneAndTwoDigitsAndRefusesEveryOtherPair) {
+  for (unsigned a = 0; a < 256; ++a) {
+    for (unsigned b = 0; b < 256; ++b) {
+      const char ket[2] = {static_cast<char>(a), static_cast<char>(b)};
+      const bool jegyA = a >= '0' && a <= '9';
+      const bool jegyB = b >= '0' && b <= '9';
+      const bool uresA = a == ' ' || (a >= '\t' && a <= '\r');
+      std::uint8_t vart = korbajtok::nincsKorszam;
+      if (jegyB && jegyA) {
+        vart = static_cast<std::uint8_t>(referencia::ertek(std::string(ket, 2)));
+      } else if (jegyB && uresA) {
+        vart = static_cast<std::uint8_t>(b - '0');
+      }
+      ASSERT_EQ(korbajtok::korszamVegebol(korbajtok::elsoKet(ket)), vart)
+          << "bytes " << a << ", " << b;
+    }
+  }
+}
+
 } // namespace
