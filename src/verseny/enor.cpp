@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -17,6 +18,15 @@ namespace {
 // What the head of a line gave: no laps, the first lap number in hand, or
 // nothing yet (the head goes on past what the tokens could see).
 enum class Fej { korNelkul, korok, kifogyott };
+
+// A head's text work, out of line: every form's function would otherwise
+// build the string's whole assign and append into its own code, for a few
+// calls a line.
+[[gnu::noinline]] void beir(std::string &cel, std::string_view s) { cel.assign(s); }
+[[gnu::noinline]] void szotFuz(std::string &cel, std::string_view szo) {
+  cel += ' ';
+  cel += szo;
+}
 
 template <class Szavak> bool kifogyott(const Szavak &szavak) {
   if constexpr (requires { szavak.kifogyott; }) {
@@ -42,7 +52,7 @@ template <class Szavak> [[gnu::always_inline]] inline Fej fejFelbont(Szavak &sza
     if (kifogyott(szavak)) {
       return Fej::kifogyott;
     }
-    akt.nev.assign(nev);
+    beir(akt.nev, nev);
     return Fej::korNelkul; // one token: the team stays as it was
   }
   // While its words are separated by single spaces, the name is a run of
@@ -56,11 +66,10 @@ template <class Szavak> [[gnu::always_inline]] inline Fej fejFelbont(Szavak &sza
       nev = std::string_view(nev.data(), nev.size() + 1 + csapat.size());
     } else {
       if (!osszerakva) {
-        akt.nev.assign(nev);
+        beir(akt.nev, nev);
         osszerakva = true;
       }
-      akt.nev += ' ';
-      akt.nev += csapat;
+      szotFuz(akt.nev, csapat);
     }
     csapat = st;
   }
@@ -68,9 +77,9 @@ template <class Szavak> [[gnu::always_inline]] inline Fej fejFelbont(Szavak &sza
     return Fej::kifogyott;
   }
   if (!osszerakva) {
-    akt.nev.assign(nev);
+    beir(akt.nev, nev);
   }
-  akt.csapat.assign(csapat);
+  beir(akt.csapat, csapat);
   if (ertek == 0) {
     return Fej::korNelkul; // no token was left: no laps
   }
