@@ -19,15 +19,15 @@
 set(KORIDO_PROCESSZOROK
   # max,-bmi2: AVX2 without BMI2, which the AVX2 form needs beside it, so
   # the SSE4.2 form.
-  "x86_64|x86_64-linux-gnu|x86_64|static-pie|-|-=avx2+sse42+sse2+portable Nehalem=sse42+sse2+portable:noavx2 SandyBridge,-x2apic,-tsc-deadline=sse42+sse2+portable:sandybridge qemu64=sse2+portable:sse2 Opteron_G3,-misalignsse=sse2+portable:k10 max,-bmi2=sse42+sse2+portable:nobmi2|64-bit x86"
-  "aarch64|aarch64-linux-gnu|aarch64|static-pie|-|-=neon+portable|64-bit ARM"
+  "x86_64|x86_64-linux-gnu|x86_64|static-pie|-|-=avx2+sse42+sse2 Nehalem=sse42+sse2:noavx2 SandyBridge,-x2apic,-tsc-deadline=sse42+sse2:sandybridge qemu64=sse2:sse2 Opteron_G3,-misalignsse=sse2:k10 max,-bmi2=sse42+sse2:nobmi2|64-bit x86"
+  "aarch64|aarch64-linux-gnu|aarch64|static-pie|-|-=neon|64-bit ARM"
   "armhf|arm-linux-gnueabihf|arm|static|-|-=neon32+portable cortex-r5f=portable:armhf-noneon|32-bit ARM, hard float"
   # Built for the ARM1176 of the Raspberry Pi Zero and 1, with armel's
   # soft-float calling convention: every 32-bit ARM Linux from ARMv6 on.
   "armel|arm-linux-gnueabi|arm|static|-mcpu=arm1176jzf-s|arm1176=portable|32-bit ARM, soft float, ARMv5TE"
   "i686|i686-linux-gnu|i386|-|-|-=sse2+portable pentium2=portable:i686-nosse2|32-bit x86"
   "s390x|s390x-linux-gnu|s390x|-|-|-=z13+portable max,vx=off,vxeh=off=portable:s390x-novx|IBM Z, big-endian"
-  "ppc64el|powerpc64le-linux-gnu|ppc64le|-|-|-=vsx+portable|64-bit POWER, little-endian"
+  "ppc64el|powerpc64le-linux-gnu|ppc64le|-|-|-=vsx|64-bit POWER, little-endian"
   "riscv64|riscv64-linux-gnu|riscv64|static|-|-=portable|64-bit RISC-V"
   "mips64el|mips64el-linux-gnuabi64|mips64el|static|-|-=portable|64-bit MIPS, little-endian"
   "mipsel|mipsel-linux-gnu|mipsel|static|-|-=portable|32-bit MIPS, little-endian")

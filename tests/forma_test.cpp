@@ -107,7 +107,7 @@ TEST(Forma, TheProcessorRunsTheFormsItsTableStates) {
     EXPECT_EQ(futok(), vart);
     legjobb = sor.front();
   }
-  EXPECT_EQ(vektor::nev(vektor::legjobb()), legjobb);
+  EXPECT_EQ(vektor::nev(vektor::valasztott()), legjobb);
   EXPECT_EQ(vektor::nev(vektor::valasztott()), legjobb);
 }
 

@@ -25,9 +25,9 @@ namespace vektor {
 
 template <class... K> struct Lista {};
 
-// Every form, the best first: a run takes the first one its processor
-// runs; the portable form, last, runs on every one (the two before it are
-// its every choice, only in a build that tests them).
+// Every form, the best first: a run takes the first one its processor runs;
+// the portable form, last, runs on every one (the two before it are its
+// every choice, only in a build that tests them).
 using Mind = Lista<Avx2, Sse42, Sse2, Neon, Neon32, Vsx, ZVektor, HordozhatoMind64,
                    HordozhatoMind32, Hordozhato>;
 
@@ -46,13 +46,21 @@ template <class K, class... T> constexpr std::uint8_t helye(Lista<T...> /*mind*/
 }
 
 template <class... A, class... B> Lista<A..., B...> operator+(Lista<A...>, Lista<B...>);
-template <class... K>
-auto epitettek(Lista<K...>)
-    -> decltype((Lista<>{} + ... + std::conditional_t<K::van, Lista<K>, Lista<>>{}));
+constexpr Lista<> epitettek(Lista<> /*mind*/) { return {}; }
+template <class K, class... R> auto epitettek(Lista<K, R...> /*mind*/) {
+  if constexpr (!K::van) {
+    return epitettek(Lista<R...>{});
+  } else if constexpr (K::alapban && !mindenValasztas) {
+    return Lista<K>{}; // no processor of the build's kind takes one after it
+  } else {
+    return Lista<K>{} + epitettek(Lista<R...>{});
+  }
+}
 
 } // namespace reszlet
 
-// The forms this build has, the best first: the portable one last.
+// The forms this build has, the best first, up to the first that every
+// processor of its kind runs (to the portable one where it tests them all).
 using Epitett = decltype(reszlet::epitettek(Mind{}));
 
 template <class K> inline constexpr Forma forma = {reszlet::helye<K>(Mind{})};
@@ -82,23 +90,21 @@ inline const char *nev(Forma f) noexcept {
   return n;
 }
 
-// The best form this processor runs: looks at the processor.
-inline Forma legjobb() noexcept {
-  Forma b = forma<Hordozhato>;
-  elsoRa([&]<class K>() { return K::fut() && (b = forma<K>, true); });
-  return b;
-}
-
-// The form of this run: chosen once, at its first use.
+// The form of this run, the best one its processor runs: chosen once, at
+// its first use.
 inline Forma valasztott() noexcept {
-  static const Forma f = legjobb();
+  static const Forma f = [] {
+    Forma b = forma<Hordozhato>;
+    elsoRa([&]<class K>() { return K::fut() && (b = forma<K>, true); });
+    return b;
+  }();
   return f;
 }
 
 namespace reszlet {
 
 // szerint's tests, the best form first, so that no jump table is built; the
-// portable form is what is left.
+// last form is what is left.
 template <class K, class... R, class F, class... A>
 [[gnu::always_inline]] inline decltype(auto) szerint(Lista<K, R...> /*formak*/, Forma f, F fv,
                                                      A... a) {
@@ -122,10 +128,9 @@ template <class K, class... R> auto alap(Lista<K, R...> /*formak*/) {
 
 } // namespace reszlet
 
-// Runs `f.template operator()<L>(a...)`, L the steps of form `forma`, inside
-// its kernel's futtat, and returns what it returns: the algorithm written
-// once, built once for each form. `f` is a lambda without captures; what it
-// works on comes as the arguments `a`.
+// Runs `f.template operator()<L>(a...)`, L the steps of form `forma`, in its
+// kernel's futtat, and returns what it returns: the algorithm written once,
+// built for each form. `f` is a lambda without captures, given its work as `a`.
 template <class F, class... A> decltype(auto) szerint(Forma forma, F f, A... a) {
   return reszlet::szerint(Epitett{}, forma, f, a...);
 }
@@ -142,7 +147,7 @@ inline constexpr bool masolFormaban = []<class... K>(Lista<K...>) {
 }(Epitett{});
 
 // The steps that code outside any futtat may use: the lap loop's load of a
-// time. Else the portable steps, which may not load it masked either.
+// time (else the last form's, which may not load it masked either).
 using Alap = typename decltype(reszlet::alap(Epitett{}))::type;
 
 } // namespace vektor

@@ -47,6 +47,9 @@ template <class SzoT> struct MindenValasztas {
   static constexpr bool idoMaszkolva = true;
 };
 
+// True in a build that has every choice as a form (one that tests them).
+inline constexpr bool mindenValasztas = MindenValasztas<std::uint32_t>::van;
+
 // The portable form, in plain C++ for any processor: the fallback wherever
 // no vector form runs. It has no vector vocabulary, so it writes each step
 // of the algorithms itself, a machine word at a time (or a byte by table,
