@@ -36,11 +36,11 @@ public:
       kifogyott = kifogyott || !egesz;
       return false;
     }
-    const std::size_t tol = minta::alsoBit(kezdetek);
+    const std::size_t tol = vektor::alsoBit(kezdetek);
     const std::uint64_t utana = ures >> tol; // from the token's first byte
     std::size_t ig = 64;
     if (utana != 0) {
-      ig = tol + minta::alsoBit(utana);
+      ig = tol + vektor::alsoBit(utana);
     } else if (!egesz) {
       kifogyott = true; // the token may go on past the mask
       kezdetek = 0;
@@ -55,7 +55,7 @@ public:
   // after a successful vesz.
   void visszaad() noexcept { kezdetek |= elozo; }
   // Where the token in hand starts; only while one is.
-  std::size_t kovetkezo() const noexcept { return minta::alsoBit(kezdetek); }
+  std::size_t kovetkezo() const noexcept { return vektor::alsoBit(kezdetek); }
 
   // The line's head goes on past the mask: the takes tell nothing of it.
   bool kifogyott = false;

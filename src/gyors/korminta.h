@@ -32,26 +32,8 @@ constexpr std::size_t legrovidebb = 3 + idoHossz;
 constexpr std::size_t ablakKorok = 6;
 static_assert((ablakKorok - 1) * legrovidebb < 64 && ablakKorok * legrovidebb >= 64);
 
-// The place of the lowest set bit of m != 0: a word at a time on a 32-bit
-// processor, where a 64-bit scan is a library call, and by a table where
-// there is no scan at all. (Builtins only: this is built for each form's
-// target.)
-[[gnu::always_inline]] inline std::size_t alsoBit(std::uint64_t m) noexcept {
-#if defined(KORIDO_NINCS_BITMUVELET)
-  return vektor::reszlet::deBruijnSorrend.t[((m & (0 - m)) * vektor::reszlet::deBruijn) >> 58];
-#else
-  if constexpr (sizeof(void *) < 8) {
-    const auto also = static_cast<std::uint32_t>(m);
-    return also != 0
-               ? static_cast<std::size_t>(__builtin_ctz(also))
-               : 32 + static_cast<std::size_t>(__builtin_ctz(static_cast<std::uint32_t>(m >> 32)));
-  } else {
-    return static_cast<std::size_t>(__builtin_ctzll(m));
-  }
-#endif
-}
-
-// The place of the highest set bit of m != 0, as alsoBit finds the lowest.
+// The place of the highest set bit of m != 0: a word at a time on a 32-bit
+// processor, where a 64-bit scan is a library call.
 [[gnu::always_inline]] inline std::size_t felsoBit(std::uint64_t m) noexcept {
   if constexpr (sizeof(void *) < 8) {
     const auto felso = static_cast<std::uint32_t>(m >> 32);
@@ -158,7 +140,7 @@ template <class L, class Lista>
     kor.hozzafuzLegfeljebb(
         ablakKorok, [&](Kor * cel, Kor *const hatar) __attribute__((always_inline)) {
           for (std::uint64_t m = jok; m != 0; m &= m - 1, ++cel) {
-            const char *const ido = idoAlap + alsoBit(m);
+            const char *const ido = idoAlap + vektor::alsoBit(m);
             // (The number's last byte is 2 before its time.)
             const std::uint8_t szam = korbajtok::korszamVegebol(korbajtok::elsoKet(ido - 3));
             if (szam == korbajtok::nincsKorszam || cel == hatar) [[unlikely]] {
@@ -214,7 +196,7 @@ template <class L, class Lista>
     kor.hozzafuzLegfeljebb(
         ablakbanKorok, [&](Kor * cel, Kor *const hatar) __attribute__((always_inline)) {
           for (std::uint64_t m = jok; m != 0; m &= m - 1, ++cel) {
-            const std::size_t t = alsoBit(m);
+            const std::size_t t = vektor::alsoBit(m);
             const std::uint8_t szam = korbajtok::korszamVegebol(korbajtok::elsoKet(w + t - 3));
             if (szam == korbajtok::nincsKorszam || cel == hatar) [[unlikely]] {
               mind = false;

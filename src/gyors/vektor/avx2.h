@@ -29,12 +29,14 @@ struct V {
 
 // The vocabulary.
 struct Szokincs : Elemenkent<V>, sse42::MaszkBajtok {
-  static constexpr Kepessegek kepes{.tabla = true,
-                                    .maszkBajtok = true,
-                                    .savok = true,
-                                    .tarol = true,
-                                    .felett = true,
-                                    .helyek16 = true};
+  // SSE4.2's, with four 64-bit lanes and no masked time load (SSE4.2's
+  // steps build its laps, below).
+  static constexpr Kepessegek kepes = [] {
+    Kepessegek k = sse42::Szokincs::kepes;
+    k.ir12 = false;
+    k.savok = true;
+    return k;
+  }();
   using V = avx2::V;
   static constexpr std::size_t szel = 32;
   // A step with no line end costs one test of all four compares.
@@ -57,11 +59,8 @@ struct Szokincs : Elemenkent<V>, sse42::MaszkBajtok {
   // As SSE4.2's, on 32 bytes.
   template <class Hely> static V felett(V a, V b) noexcept {
     static_assert(sizeof(Hely) == 2 || sizeof(Hely) == 4);
-    if constexpr (sizeof(Hely) == 2) {
-      return {_mm256_subs_epu16(a.v, b.v)};
-    } else {
-      return {_mm256_sub_epi32(a.v, _mm256_min_epu32(a.v, b.v))};
-    }
+    return {sizeof(Hely) == 2 ? _mm256_subs_epu16(a.v, b.v)
+                              : _mm256_sub_epi32(a.v, _mm256_min_epu32(a.v, b.v))};
   }
 
   // The offsets widened as they are loaded, eight or four a store.

@@ -2,11 +2,10 @@
 #define KORIDO_VEKTOR_FORMA_H
 
 // The forms of korido's processor-specific code, and the one place where a
-// form is chosen. A form is a kernel, one file in this folder, declared by
-// one line (generic/cel.h's KORIDO_FORMA): whether this build has it
-// (`van`), every processor of the build's kind runs it (`alapban`), this one
-// does (`fut`), its steps (`Lepesek`) and its `futtat`. The algorithms are
-// written once over the steps. A new form is its file and its entry in Mind.
+// form is chosen. A form is a kernel, a file here declared by one line
+// (generic/cel.h's KORIDO_FORMA): whether the build has it (`van`), every
+// processor of its kind runs it (`alapban`), this one does (`fut`), its
+// steps (`Lepesek`), `futtat`. A new form is its file and its entry in Mind.
 
 #include "avx2.h"
 #include "hordozhato.h"
@@ -117,12 +116,14 @@ template <class K, class... R, class F, class... A>
 }
 
 // The steps of the best form every processor of the build's kind runs whose
-// steps load a time masked.
+// steps load a time masked; else the portable steps.
 template <class K, class... R> auto alap(Lista<K, R...> /*formak*/) {
-  if constexpr (sizeof...(R) != 0 && !(K::alapban && K::Lepesek::idoMaszkolva)) {
+  if constexpr (K::alapban && K::Lepesek::idoMaszkolva) {
+    return std::type_identity<typename K::Lepesek>{};
+  } else if constexpr (sizeof...(R) != 0) {
     return alap(Lista<R...>{});
   } else {
-    return std::type_identity<typename K::Lepesek>{};
+    return std::type_identity<Hordozhato>{};
   }
 }
 
@@ -146,8 +147,7 @@ inline constexpr bool masolFormaban = []<class... K>(Lista<K...>) {
   return (K::Lepesek::masolVektorral || ...);
 }(Epitett{});
 
-// The steps that code outside any futtat may use: the lap loop's load of a
-// time (else the last form's, which may not load it masked either).
+// The steps that code outside any futtat may use: the lap loop's time load.
 using Alap = typename decltype(reszlet::alap(Epitett{}))::type;
 
 } // namespace vektor

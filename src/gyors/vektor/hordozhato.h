@@ -243,7 +243,7 @@ template <class V> struct HordozhatoForma {
         i += sizeof(Szo);
       }
     }
-    return i + static_cast<std::size_t>(alsoBit(talalat)) / 8 - eltolas;
+    return i + alsoBit(talalat) / 8 - eltolas;
   }
 
   // The inline form of a lap time of n <= idoBelso bytes from the 16
@@ -361,7 +361,7 @@ template <class V> struct HordozhatoForma {
       }
     } else {
       for (; m != 0; m &= m - 1) {
-        *p++ = static_cast<Hely>(kezdet + static_cast<unsigned>(alsoBit(m)));
+        *p++ = static_cast<Hely>(kezdet + alsoBit(m));
       }
     }
   }

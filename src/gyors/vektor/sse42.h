@@ -54,11 +54,8 @@ struct Szokincs : sse2::Szokincs, MaszkBajtok {
   // where a compare of them takes three instructions.
   template <class Hely> static V felett(V a, V b) noexcept {
     static_assert(sizeof(Hely) == 2 || sizeof(Hely) == 4);
-    if constexpr (sizeof(Hely) == 2) {
-      return {_mm_subs_epu16(a.v, b.v)};
-    } else {
-      return {_mm_sub_epi32(a.v, _mm_min_epu32(a.v, b.v))};
-    }
+    return {sizeof(Hely) == 2 ? _mm_subs_epu16(a.v, b.v)
+                              : _mm_sub_epi32(a.v, _mm_min_epu32(a.v, b.v))};
   }
   static V szammal(V v, std::uint32_t x) noexcept {
     return {_mm_insert_epi32(v.v, static_cast<int>(x), 0)};

@@ -43,19 +43,6 @@
 
 #include "leggyorsabb.h"
 
-// The place of the lowest set bit of m != 0: a word at a time on a 32-bit
-// processor, where a 64-bit scan is a library call.
-[[gnu::always_inline]] inline std::size_t elsoBit(std::uint64_t m) noexcept {
-  if constexpr (sizeof(void *) < 8) {
-    const auto also = static_cast<std::uint32_t>(m);
-    return also != 0
-               ? static_cast<std::size_t>(__builtin_ctz(also))
-               : 32 + static_cast<std::size_t>(__builtin_ctz(static_cast<std::uint32_t>(m >> 32)));
-  } else {
-    return static_cast<std::size_t>(__builtin_ctzll(m));
-  }
-}
-
 template <class K> struct AltalanosLepesek {
   using Kernel = K; // whose futtat runs these steps
   using V = typename K::V;
@@ -175,13 +162,13 @@ template <class K> struct AltalanosLepesek {
   static std::size_t sorvegElso(const char *p) noexcept {
     const std::uint64_t elso = maszk64<Jel::sorveg>(p);
     if constexpr (sorvegLepes == 64) {
-      return elsoBit(elso);
+      return alsoBit(elso);
     } else {
       static_assert(sorvegLepes == 128);
       if (elso != 0) {
-        return elsoBit(elso);
+        return alsoBit(elso);
       }
-      return 64 + elsoBit(maszk64<Jel::sorveg>(p + 64));
+      return 64 + alsoBit(maszk64<Jel::sorveg>(p + 64));
     }
   }
 
