@@ -16,15 +16,23 @@
 template <class Kiir> int jelentes(Enor &t, Kiir kiir) {
   std::string sor; // one output line, its capacity reused
   t.First();
-  const F1 elso = t.Current();
-  if (elso.kor.empty()) {
-    sor.assign("Ures a fajl!");
-    kiir(sor);
-    return 3;
+  F1 fastest; // only nev and csapat are used
+  IdoSzoveg legGyorsabbKorIdo;
+  std::int32_t legGyorsabbKorSzam = 0;
+  {
+    // The first record gives its name, team and first lap, and goes: a
+    // giant line's laps are then not held once more through the loop.
+    F1 elso = t.Current();
+    if (elso.kor.empty()) {
+      sor.assign("Ures a fajl!");
+      kiir(sor);
+      return 3;
+    }
+    legGyorsabbKorIdo = elso.kor[0].ido;
+    legGyorsabbKorSzam = elso.kor[0].korszam;
+    fastest.nev = std::move(elso.nev);
+    fastest.csapat = std::move(elso.csapat);
   }
-  F1 fastest{elso.nev, elso.csapat, {}}; // only nev and csapat are used
-  IdoSzoveg legGyorsabbKorIdo = elso.kor[0].ido;
-  std::int32_t legGyorsabbKorSzam = elso.kor[0].korszam;
   Korido ss;
   while (!t.End()) {
     F1 v = t.Current();

@@ -41,6 +41,7 @@
 // code is built for the kernel's target, and on IBM Z GCC inlines no
 // function built for the baseline into it.
 
+#include "alsobit.h"
 #include "leggyorsabb.h"
 
 template <class K> struct AltalanosLepesek {
