@@ -16,31 +16,27 @@
 template <class Kiir> int jelentes(Enor &t, Kiir kiir) {
   std::string sor; // one output line, its capacity reused
   t.First();
-  F1 fastest; // only nev and csapat are used
-  IdoSzoveg legGyorsabbKorIdo;
-  std::int32_t legGyorsabbKorSzam = 0;
-  {
-    // The first record gives its name, team and first lap, and goes: a
-    // giant line's laps are then not held once more through the loop.
-    F1 elso = t.Current();
-    if (elso.kor.empty()) {
-      sor.assign("Ures a fajl!");
-      kiir(sor);
-      return 3;
-    }
-    legGyorsabbKorIdo = elso.kor[0].ido;
-    legGyorsabbKorSzam = elso.kor[0].korszam;
-    fastest.nev = std::move(elso.nev);
-    fastest.csapat = std::move(elso.csapat);
+  F1 elso = t.Current();
+  if (elso.kor.empty()) {
+    sor.assign("Ures a fajl!");
+    kiir(sor);
+    return 3;
   }
+  F1 fastest{elso.nev, elso.csapat, {}}; // only nev and csapat are used
+  IdoSzoveg legGyorsabbKorIdo = elso.kor[0].ido;
+  std::int32_t legGyorsabbKorSzam = elso.kor[0].korszam;
   Korido ss;
+  // The first record serves the loop's first round too, moved there: a
+  // giant line is then copied no more often than any other.
+  bool elsoKezben = true;
   while (!t.End()) {
-    F1 v = t.Current();
+    F1 v = elsoKezben ? std::move(elso) : t.Current();
+    elsoKezben = false;
     // A record without laps (an empty line, a line of words only, the step
     // after a final line feed) has nothing to report.
     if (!v.kor.empty()) {
-      // Each analysis gets a copy of the record's laps: at most two lists
-      // are held at once, the record's and the one in hand.
+      // Each analysis gets a copy of the record's laps: at most three lists
+      // are held at once, the enumerator's, the record's and the one in hand.
       if (gyorsulo_e(v.kor)) {
         sor.assign(v.nev).append(1, ' ').append(v.csapat);
         kiir(sor);

@@ -48,7 +48,6 @@ struct Szokincs : Elemenkent<V>, sse42::MaszkBajtok {
   // Its laps built by SSE4.2's steps: one 16-byte load, and the number put
   // in by one insert.
   using KorEpito = Sse42::Lepesek;
-  static void tarol(void *p, V v) noexcept { _mm256_storeu_si256(static_cast<__m256i *>(p), v.v); }
   // The 16-byte table in both halves: the shuffle looks up within each.
   static V tabla(const tablak::Uresek &t) noexcept {
     return {_mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i *>(t.t)))};

@@ -28,7 +28,7 @@ struct V {
 
 // The vocabulary.
 struct Szokincs : Elemenkent<V> {
-  static constexpr Kepessegek kepes{.ir12 = true, .tarol = true, .helyek16 = true};
+  static constexpr Kepessegek kepes{.ir12 = true, .helyek16 = true};
   using V = sse2::V;
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;
@@ -76,7 +76,6 @@ struct Szokincs : Elemenkent<V> {
     }
   }
 
-  static void tarol(void *p, V v) noexcept { _mm_storeu_si128(static_cast<__m128i *>(p), v.v); }
   static void ir16(unsigned char *t, V v) noexcept {
     _mm_storeu_si128(reinterpret_cast<__m128i *>(t), v.v);
   }
