@@ -246,3 +246,44 @@ INSTANTIATE_TEST_SUITE_P(Formak, KorSeta, testing::ValuesIn(parameterek()),
                          });
 
 } // namespace
+
+namespace {
+
+// The look before the walk, from the whitespace mask of a line's first 64
+// bytes: every lap of the shape may start the walk, and a first lap of any
+// other shape sends the line to the token walk at once. Where the mask ends
+// before the lap does, only the walk can tell.
+TEST(KorKezdet, LetsOnlyTheShapeStartTheWalk) {
+  struct Eset {
+    std::string fej; // the head, up to the whitespace before the first lap
+    std::string korok;
+    bool vart;
+  };
+  const Eset esetek[] = {
+      {"Ada Zeta ", "1 1:31.234 2 1:31.0", true},
+      {"Ada Zeta ", "12 1:31.234", true},
+      {"Ada Zeta ", "12 1:31.234\t7", true},
+      {"Ada Zeta  ", "1 1:31.234", true},
+      {"Ada Zeta ", "1 1:31.2 2 1:31.0", false},
+      {"Ada Zeta ", "1 1:31.23", false},
+      {"Ada Zeta ", "1 1:01:31.234", false},
+      {"Ada Zeta ", "123 1:31.234", false},
+      {"Ada Zeta ", "1  1:31.234", false},
+      {"Ada Zeta ", "1 1:31.2345", false},
+      {std::string(52, 'x') + " ", "1 1:31.234", true}, // the lap ends past the mask
+  };
+  for (const Eset &e : esetek) {
+    const std::string sor = e.fej + e.korok;
+    SCOPED_TRACE(lathato(sor));
+    std::uint64_t ures = 0;
+    for (std::size_t i = 0; i < 64; ++i) {
+      // Past the line, as the head's mask has it: whitespace.
+      if (i >= sor.size() || sor[i] == ' ' || sor[i] == '\t') {
+        ures |= std::uint64_t{1} << i;
+      }
+    }
+    EXPECT_EQ(minta::kezdhet(ures, e.fej.size() - 1), e.vart);
+  }
+}
+
+} // namespace

@@ -104,12 +104,14 @@ template <class L, class Hely>
   constexpr auto olvashato = SzavakAlap::Utana::olvashato;
   // The first lap number follows the team, so whitespace is before it.
   std::size_t elso = 0;
+  bool mintaval = true; // laps of the shape may follow
   FejSzavak fej(sor, L::ures64(sor.data()));
   switch (fejFelbont(fej, akt)) {
   case Fej::korNelkul:
     return;
   case Fej::korok:
     elso = fej.kovetkezo() - 1;
+    mintaval = fej.mintaKezdhet(elso);
     break;
   case Fej::kifogyott: {
     szavak.template kezd<L>(sor, olvashato);
@@ -121,7 +123,8 @@ template <class L, class Hely>
     break;
   }
   }
-  const std::size_t vege = korokMintabol<L>(sor.data(), sor.size(), elso, akt.kor);
+  const std::size_t vege =
+      mintaval ? korokMintabol<L>(sor.data(), sor.size(), elso, akt.kor) : elso;
   if (vege != sor.size()) {
     szavak.template kezd<L>(sor.substr(vege), olvashato);
     korokFelbontLepesekkel<L>(szavak, akt.kor);
