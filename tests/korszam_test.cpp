@@ -37,6 +37,35 @@ TEST(RovidKorszam, ValuesThreeAndFourDigitsAndRefusesAnythingElse) {
   }
 }
 
+// Tokens of five to eight bytes: digits, among them the largest and the
+// smallest number, and each with one byte of every kind at each place; the
+// same three kinds of bytes after each.
+TEST(RovidKorszam, ValuesFiveToEightDigitsAndRefusesAnyOtherByteAnywhere) {
+  const std::string betuk("0123456789/:+- \0\xB0\xFF", 18);
+  for (std::size_t hossz = 5; hossz <= 8; ++hossz) {
+    for (const std::string &alap :
+         {std::string(hossz, '9'), std::string(hossz, '0'),
+          std::string("31415926").substr(0, hossz), "1" + std::string(hossz - 1, '0')}) {
+      for (std::size_t hely = 0; hely <= hossz; ++hely) {
+        for (const char c : betuk) {
+          std::string token = alap;
+          if (hely < hossz) {
+            token[hely] = c; // hely == hossz: the digits as they are
+          }
+          const bool szamjegyek = token.find_first_not_of("0123456789") == std::string::npos;
+          for (const char *utana : {"99999999", "        ", "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF"}) {
+            const std::string puffer = token + utana;
+            const std::int32_t vart = szamjegyek ? referencia::ertek(token) : -1;
+            ASSERT_EQ(rovidKorszam(puffer.data(), hossz), vart)
+                << testing::PrintToString(token) << " followed by "
+                << testing::PrintToString(utana);
+          }
+        }
+      }
+    }
+  }
+}
+
 // Every pair of bytes that may end a lap number of one or two digits: two
 // digits, or whitespace and a digit, get the number's value; any other pair
 // (a sign, a letter, a digit and then anything else) is refused.

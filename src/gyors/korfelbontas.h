@@ -29,31 +29,44 @@ constexpr std::size_t belsoIdo = korbajtok::elrendezes::idoBelso;
 // The longest lap number korbajtok::korszamVegebol values.
 constexpr std::size_t egyszeruSzamHossz = 2;
 
-// The longest lap number rovidKorszam reads.
-constexpr std::size_t rovidSzamHossz = 4;
+// The longest lap number rovidKorszam values.
+constexpr std::size_t rovidSzamHossz = 8;
 
-// The value of a lap number of three or four digits, `hossz` bytes at p
+// The value of a lap number of three to eight digits, `hossz` bytes at p
 // followed by readable bytes; negative when one of them is not a digit.
 // A word at a time, with no loop over the bytes: the token's bytes moved
-// to the word's top and '0's put below them, the digits checked at once,
-// then paired by one multiply-add and the pairs joined by another. Out of
-// line: inlined, it moved the shape walk's code, which then ran slower.
-[[gnu::noinline]] std::int32_t rovidKorszam(const char *p, std::size_t hossz) {
-  auto w = vektor::bajtokbol<std::uint32_t>(p);
+// to the top of a word of W (32 bits for up to four digits, else 64) and
+// '0's put below them, the digits checked at once, then joined two, four
+// and eight at a time by multiply-adds.
+template <class W>
+[[gnu::always_inline]] inline std::int32_t szoKorszam(const char *p, std::size_t hossz) {
+  constexpr unsigned bitek = 8 * sizeof(W);
+  constexpr W egyek = static_cast<W>(~W{0} / 0xFF); // 0x01 in every byte
+  auto w = vektor::bajtokbol<W>(p);
   if constexpr (std::endian::native == std::endian::big) {
     w = vektor::fordit(w); // the first byte lowest
   }
-  // (hossz is 3 or 4: the shift is 0 or 8.)
-  const auto elotte = static_cast<unsigned>(8 * (rovidSzamHossz - hossz)) & 31U;
-  w = w << elotte | (0x30U & ((1U << elotte) - 1));
+  // (hossz is more than half the word's bytes: the shift is below half.)
+  const auto elotte = static_cast<unsigned>(8 * (sizeof(W) - hossz)) & (bitek / 2 - 1);
+  w = static_cast<W>(w << elotte | ((0x30 * egyek) & ((W{1} << elotte) - 1)));
   // A byte is a digit when it and the byte 6 above it both lie in 0x30-0x3F
   // (a carry from the byte below only makes a digit fail).
-  if ((w & 0xF0F0F0F0U) != 0x30303030U || ((w + 0x06060606U) & 0xF0F0F0F0U) != 0x30303030U) {
+  if ((w & 0xF0 * egyek) != 0x30 * egyek || ((w + 0x06 * egyek) & 0xF0 * egyek) != 0x30 * egyek) {
     return -1;
   }
-  std::uint32_t x = w - 0x30303030U;
-  x = (x * 10 + (x >> 8)) & 0x00FF00FFU;
-  return static_cast<std::int32_t>((x * 100 + (x >> 16)) & 0xFFFFU);
+  W x = w - 0x30 * egyek;
+  x = (x * 10 + (x >> 8)) & static_cast<W>(~W{0} / 0xFFFF * 0xFF);
+  x = (x * 100 + (x >> 16)) & static_cast<W>(~W{0} / 0xFFFFFFFF * 0xFFFF);
+  if constexpr (bitek == 64) {
+    x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFU;
+  }
+  return static_cast<std::int32_t>(x);
+}
+
+// The value of a lap number of three to eight digits, as szoKorszam. Out
+// of line: inlined, it moved the shape walk's code, which then ran slower.
+[[gnu::noinline]] std::int32_t rovidKorszam(const char *p, std::size_t hossz) {
+  return hossz <= 4 ? szoKorszam<std::uint32_t>(p, hossz) : szoKorszam<std::uint64_t>(p, hossz);
 }
 
 // The N laps whose tokens' positions lie at q in the line at sorEleje,
@@ -126,7 +139,7 @@ template <class L, class Hely, class Lista>
           const std::size_t szamHossz = std::size_t{q[1]} - q[0];
           std::int32_t szam = 0;
           if (szamHossz > egyszeruSzamHossz) [[unlikely]] {
-            // Three or four digits: the laps of long races.
+            // Three to eight digits: the laps of long races.
             if (szamHossz > rovidSzamHossz) {
               break;
             }
