@@ -247,27 +247,31 @@ TEST(KorLista, HozzafuzLegfeljebbKeepsWhatTheBuilderBuiltWithinTheLimit) {
 
 namespace {
 
-// The copy of lap lists takes every length a processor's copy treats apart
-// (none, one lap, the rounds of four and their rest, past a list's own
-// room) byte for byte, between places at each 8-byte alignment of a vector,
-// and writes nothing past the list.
-TEST(KorokMasol, CopiesEveryLength) {
+// Every form this processor runs copies lap lists of every length a copy
+// treats apart (none, part of a vector, vectors, one or two blocks and
+// blocks overlapping at the end, past a list's own room) byte for byte,
+// between places at each 8-byte alignment of a vector, and writes nothing
+// past the list.
+TEST(KorokMasol, CopiesEveryLengthInEveryForm) {
   constexpr std::size_t tobb = 64;    // bytes on either side, left as they were
   constexpr std::size_t legtobb = 90; // past every length the copy treats apart
-  for (std::size_t n = 0; n <= legtobb; ++n) {
-    for (const std::size_t eltolas : {0U, 8U, 16U, 24U}) {
-      SCOPED_TRACE(std::to_string(n) + " laps at +" + std::to_string(eltolas));
-      const std::size_t hossz = n * 16;
-      alignas(32) unsigned char forras[legtobb * 16 + 2 * tobb];
-      alignas(32) unsigned char cel[legtobb * 16 + 2 * tobb];
-      for (std::size_t i = 0; i < sizeof forras; ++i) {
-        forras[i] = static_cast<unsigned char>(i * 7 + n);
-        cel[i] = 0xAA;
-      }
-      korbajtok::korokMasol(cel + tobb + eltolas, forras + eltolas, n);
-      for (std::size_t i = 0; i < sizeof cel; ++i) {
-        const bool benne = i >= tobb + eltolas && i < tobb + eltolas + hossz;
-        ASSERT_EQ(cel[i], benne ? forras[i - tobb] : 0xAA) << "byte " << i;
+  for (const vektor::Forma forma : futoFormak()) {
+    for (std::size_t n = 0; n <= legtobb; ++n) {
+      for (const std::size_t eltolas : {0U, 8U, 16U, 24U}) {
+        SCOPED_TRACE(std::string(vektor::nev(forma)) + ", " + std::to_string(n) + " laps at +" +
+                     std::to_string(eltolas));
+        const std::size_t hossz = n * 16;
+        alignas(32) unsigned char forras[legtobb * 16 + 2 * tobb];
+        alignas(32) unsigned char cel[legtobb * 16 + 2 * tobb];
+        for (std::size_t i = 0; i < sizeof forras; ++i) {
+          forras[i] = static_cast<unsigned char>(i * 7 + n);
+          cel[i] = 0xAA;
+        }
+        korbajtok::korokMasolFormaban(forma, cel + tobb + eltolas, forras + eltolas, n);
+        for (std::size_t i = 0; i < sizeof cel; ++i) {
+          const bool benne = i >= tobb + eltolas && i < tobb + eltolas + hossz;
+          ASSERT_EQ(cel[i], benne ? forras[i - tobb] : 0xAA) << "byte " << i;
+        }
       }
     }
   }

@@ -26,10 +26,31 @@ inline constexpr std::size_t idoOlvas = vektor::olvashato::idoUtan;
 static_assert(idoOlvas == 16);
 
 // Copies the bytes of n laps between two places aligned to 8 bytes, apart,
-// the processor's way.
-inline void korokMasol(void *cel, const void *forras, std::size_t n) noexcept {
+// in form `forma`: by its vectors where it copies by them, else the
+// processor's way.
+inline void korokMasolFormaban(vektor::Forma forma, void *cel, const void *forras,
+                               std::size_t n) noexcept {
   static_assert(elrendezes::korMeret == 16);
-  vektor::egysegekMasol(cel, forras, n);
+  vektor::szerint(
+      forma,
+      []<class L>(unsigned char *c, const unsigned char *f, std::size_t k) {
+        if constexpr (L::masolVektorral) {
+          L::masol(c, f, k);
+        } else {
+          vektor::egysegekMasol(c, f, k);
+        }
+      },
+      static_cast<unsigned char *>(cel), static_cast<const unsigned char *>(forras), n);
+}
+
+// The same in this run's form where some form of the build copies by its
+// vectors; else the processor's way, with no choice to make.
+inline void korokMasol(void *cel, const void *forras, std::size_t n) noexcept {
+  if constexpr (vektor::masolFormaban) {
+    korokMasolFormaban(vektor::valasztott(), cel, forras, n);
+  } else {
+    vektor::egysegekMasol(cel, forras, n);
+  }
 }
 
 // The first two bytes at p as they lie in memory, at any alignment.

@@ -142,6 +142,11 @@ template <class L, class F, class... A> decltype(auto) kulon(F f, A... a) {
   return L::Kernel::futtat(f, a...);
 }
 
+// True when some form of this build copies lap lists by its own vectors.
+inline constexpr bool masolFormaban = []<class... K>(Lista<K...>) {
+  return (K::Lepesek::masolVektorral || ...);
+}(Epitett{});
+
 // The steps that code outside any futtat may use: the lap loop's time load.
 using Alap = typename decltype(reszlet::alap(Epitett{}))::type;
 

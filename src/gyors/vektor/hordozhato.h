@@ -313,6 +313,9 @@ template <class V> struct HordozhatoForma {
   // processor.
   static constexpr bool mintaKorok = true;
 
+  // Copies no lap list itself: the processor's own copy does.
+  static constexpr bool masolVektorral = false;
+
   // Checks no laps' lengths at once: the lap loop takes them one by one.
   template <class Hely> static constexpr std::size_t egyszerreKorok = 1;
 

@@ -38,6 +38,7 @@ struct Kepessegek {
   bool savok = false;       // L and the sav... operations: the fastest-lap step
   bool tartomany = false;   // uresTartomany(v), sorvegTartomany(v): by one range compare
   bool szetvalaszt = false; // szetvalaszt<Hely>(q, paros, paratlan): positions split as loaded
+  bool tarol = false;       // tarol(p, v): a vector stored anywhere, copies by vectors
   bool felett = false;      // felett<Hely>(a, b): lanes above others, by fewer than a compare
   // Not a primitive but a choice: ordinary lines are split with 16-bit
   // positions, where widening offsets to them saves the form more than the

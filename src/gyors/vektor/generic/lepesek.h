@@ -34,6 +34,8 @@
 //                    of v, on its line ends: one compare against ranges
 //   szetvalaszt<Hely>(q, paros, paratlan)  the szel / sizeof(Hely) even
 //                    and odd positions of the 2 * szel bytes at q, apart
+//   tarol(p, v)      v stored at p, at any alignment: lap lists copied by
+//                    the kernel's vectors rather than the C library's
 //
 // Helpers here use builtins only, nothing from the standard library: this
 // code is built for the kernel's target, and on IBM Z GCC inlines no
@@ -70,6 +72,7 @@ template <class K> struct AltalanosLepesek {
   static_assert(K::kepes.szetvalaszt == requires(const std::uint32_t *q, V v) {
     K::template szetvalaszt<std::uint32_t>(q, v, v);
   });
+  static_assert(K::kepes.tarol == requires(V v, unsigned char *p) { K::tarol(p, v); });
   static_assert(K::kepes.felett == requires(V v) { K::template felett<std::uint16_t>(v, v); });
   static_assert(K::kepes.hosszBajtok == 0 || K::kepes.hosszBajtok == 16 ||
                 K::kepes.hosszBajtok == 32);
@@ -287,6 +290,48 @@ template <class K> struct AltalanosLepesek {
       }
     }
     return !K::barmely(tul);
+  }
+
+  // Whether masol copies lap lists, by the kernel's vectors; where not, the
+  // processor's own copy does.
+  static constexpr bool masolVektorral = K::kepes.tarol;
+
+  // Copies n laps of 16 bytes from `forras` to `cel`, places apart: blocks
+  // of 256 bytes, or of as many vectors as the processor has registers
+  // where that is less (8 on 32-bit x86, 16 on x86-64), the last block
+  // ending at the list's end (overlapping the one before it: the same bytes
+  // stored twice, where a loop would take the rest a vector at a time); a
+  // shorter list as two blocks of half that the same way, or vectors and a
+  // last one ending at its end, or 16 bytes.
+  static void masol(unsigned char *cel, const unsigned char *forras, std::size_t n) noexcept
+      requires(K::kepes.tarol) {
+    constexpr std::size_t regiszterek = sizeof(void *) == 8 ? 16 : 8;
+    constexpr std::size_t nagy = regiszterek * K::szel < 256 ? regiszterek * K::szel : 256;
+    constexpr std::size_t kozepes = nagy / 2;
+    const std::size_t bajtok = n * elrendezes::korMeret;
+    const auto blokk = [&]<std::size_t B>(std::size_t i) __attribute__((always_inline)) {
+      [&]<std::size_t... J>(std::index_sequence<J...>) __attribute__((always_inline)) {
+        const V v[B / K::szel] = {K::tolt(forras + i + J * K::szel)...};
+        (K::tarol(cel + i + J * K::szel, v[J]), ...);
+      }
+      (std::make_index_sequence<B / K::szel>{});
+    };
+    if (bajtok >= nagy) {
+      for (std::size_t i = 0; i + nagy < bajtok; i += nagy) {
+        blokk.template operator()<nagy>(i);
+      }
+      blokk.template operator()<nagy>(bajtok - nagy);
+    } else if (bajtok >= kozepes) {
+      blokk.template operator()<kozepes>(0);
+      blokk.template operator()<kozepes>(bajtok - kozepes);
+    } else if (bajtok >= K::szel) {
+      for (std::size_t i = 0; i + K::szel < bajtok; i += K::szel) {
+        K::tarol(cel + i, K::tolt(forras + i));
+      }
+      K::tarol(cel + bajtok - K::szel, K::tolt(forras + bajtok - K::szel));
+    } else if (bajtok != 0) {
+      __builtin_memcpy(cel, forras, elrendezes::korMeret);
+    }
   }
 
   // The fastest-lap step over n laps at b, where K has four 64-bit lanes
