@@ -1,4 +1,4 @@
-# cmake -DBE=CHANGELOG.md -DKI=changelog -DCSOMAG=korido -DVERZIO=1.3.0
+# cmake -DBE=CHANGELOG.md -DKI=changelog -DCSOMAG=korido -DVERZIO=1.4.0
 #       -DKARBANTARTO="name <mail>" -P valtozasnaplo.cmake
 # Turns the project's changelog (Keep a Changelog form) into a Debian
 # changelog: one entry per released version, newest first, its sections as
