@@ -30,7 +30,8 @@ template <class Kiir> int jelentes(Enor &t, Kiir kiir) {
   // giant line is then copied no more often than any other.
   bool elsoKezben = true;
   while (!t.End()) {
-    F1 v = elsoKezben ? std::move(elso) : t.Current();
+    // (elso is moved from in the first round alone.)
+    F1 v = elsoKezben ? std::move(elso) : t.Current(); // NOLINT(bugprone-use-after-move)
     elsoKezben = false;
     // A record without laps (an empty line, a line of words only, the step
     // after a final line feed) has nothing to report.
