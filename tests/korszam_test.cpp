@@ -43,9 +43,11 @@ TEST(RovidKorszam, ValuesThreeAndFourDigitsAndRefusesAnythingElse) {
 TEST(RovidKorszam, ValuesFiveToEightDigitsAndRefusesAnyOtherByteAnywhere) {
   const std::string betuk("0123456789/:+- \0\xB0\xFF", 18);
   for (std::size_t hossz = 5; hossz <= 8; ++hossz) {
-    for (const std::string &alap :
-         {std::string(hossz, '9'), std::string(hossz, '0'),
-          std::string("31415926").substr(0, hossz), "1" + std::string(hossz - 1, '0')}) {
+    // (Not "1" + std::string(...): GCC 12 at -O3 warns falsely of it, -Wrestrict.)
+    std::string egyNullak(hossz, '0');
+    egyNullak[0] = '1';
+    for (const std::string &alap : {std::string(hossz, '9'), std::string(hossz, '0'),
+                                    std::string("31415926").substr(0, hossz), egyNullak}) {
       for (std::size_t hely = 0; hely <= hossz; ++hely) {
         for (const char c : betuk) {
           std::string token = alap;
