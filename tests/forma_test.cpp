@@ -108,7 +108,6 @@ TEST(Forma, TheProcessorRunsTheFormsItsTableStates) {
     legjobb = sor.front();
   }
   EXPECT_EQ(vektor::nev(vektor::valasztott()), legjobb);
-  EXPECT_EQ(vektor::nev(vektor::valasztott()), legjobb);
 }
 
 } // namespace

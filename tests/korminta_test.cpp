@@ -275,14 +275,14 @@ TEST(KorKezdet, LetsOnlyTheShapeStartTheWalk) {
   for (const Eset &e : esetek) {
     const std::string sor = e.fej + e.korok;
     SCOPED_TRACE(lathato(sor));
-    std::uint64_t ures = 0;
+    std::uint64_t maszk = 0;
     for (std::size_t i = 0; i < 64; ++i) {
       // Past the line, as the head's mask has it: whitespace.
-      if (i >= sor.size() || sor[i] == ' ' || sor[i] == '\t') {
-        ures |= std::uint64_t{1} << i;
+      if (i >= sor.size() || ures(sor[i])) {
+        maszk |= std::uint64_t{1} << i;
       }
     }
-    EXPECT_EQ(minta::kezdhet(ures, e.fej.size() - 1), e.vart);
+    EXPECT_EQ(minta::kezdhet(maszk, e.fej.size() - 1), e.vart);
   }
 }
 

@@ -8,12 +8,14 @@
 
 namespace {
 
-// Every token of three and four bytes over digits and the bytes around
-// them in value ('/' and ':', signs, whitespace, NUL, bytes above 0x7F),
-// followed by bytes that are digits or not: a token of digits alone gets
-// its value, any other is refused, whatever follows it.
+// Digits and the bytes around them in value ('/' and ':', signs,
+// whitespace, NUL, bytes above 0x7F).
+const std::string betuk("0123456789/:+- \0\xB0\xFF", 18);
+
+// Every token of three and four bytes over `betuk`, followed by bytes that
+// are digits or not: a token of digits alone gets its value, any other is
+// refused, whatever follows it.
 TEST(RovidKorszam, ValuesThreeAndFourDigitsAndRefusesAnythingElse) {
-  const std::string betuk("0123456789/:+- \0\xB0\xFF", 18);
   for (const std::size_t hossz : {3U, 4U}) {
     std::size_t db = 1;
     for (std::size_t i = 0; i < hossz; ++i) {
@@ -41,7 +43,6 @@ TEST(RovidKorszam, ValuesThreeAndFourDigitsAndRefusesAnythingElse) {
 // smallest number, and each with one byte of every kind at each place; the
 // same three kinds of bytes after each.
 TEST(RovidKorszam, ValuesFiveToEightDigitsAndRefusesAnyOtherByteAnywhere) {
-  const std::string betuk("0123456789/:+- \0\xB0\xFF", 18);
   for (std::size_t hossz = 5; hossz <= 8; ++hossz) {
     // (Not "1" + std::string(...): GCC 12 at -O3 warns falsely of it, -Wrestrict.)
     std::string egyNullak(hossz, '0');
