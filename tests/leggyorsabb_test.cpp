@@ -40,6 +40,7 @@ TEST(Leggyorsabb, FindsTheFirstLapOfTheSmallestTime) {
     std::vector<std::int32_t> szamok = {};
   };
   const std::string nul("1:30.00\0", 8);
+  const std::string nul11("1:01:23.44\0", 11);
   const Eset esetek[] = {
       {"one lap", {"1:31.2"}},
       {"three laps, the last", {"1:31.2", "1:31.1", "1:30.9"}},
@@ -51,6 +52,8 @@ TEST(Leggyorsabb, FindsTheFirstLapOfTheSmallestTime) {
        {"1:30.00009", "1:30.00001", "1:30.00005", "1:31", "1:30.00001", "9", "9", "9", "9"}},
       {"a prefix is smaller", {"1:30.5", "1:30.", "1:30.55", "1:30", "1:31", "1:30.0"}},
       {"a trailing NUL is larger", {nul, "1:30.00", nul, "9", "9", "9", "9"}},
+      {"eleven bytes, alike in eight",
+       {"1:01:23.456", "1:01:23.449", nul11, "1:01:24.000", "1:01:23.44", "1:01:23.449", nul11}},
       {"high bytes order above ASCII", {"\xff", "\x80", "z", "\x7f", "\xfe\xff", "\x80"}},
       {"empty times come first", {"1", "", "2", "", "3", "4", "5", "6", "7"}},
       {"a later lap of the same lane with the same key",
@@ -98,26 +101,34 @@ TEST(Leggyorsabb, AgreesWithTheReferenceOnRandomLists) {
 #if defined(__unix__)
 // Laps at the very start and at the very end of readable memory, between
 // pages nothing may touch: a search that reads a lap before the first or
-// past the last dies here.
+// past the last dies here. The second set's times agree in their first
+// seven bytes, so that the search looks at them twice.
 TEST(Leggyorsabb, ReadsNoLapOutsideTheList) {
   const VedettLap lap;
   ASSERT_TRUE(lap.kesz());
-  const char *const idok[] = {"1:31", "1:30", "1:32", "1:29", "1:33", "1:28", "1:34", "1:35"};
-  for (std::size_t n = 1; n <= std::size(idok); ++n) {
-    for (const bool elol : {true, false}) {
-      SCOPED_TRACE(testing::Message() << n << " laps at the " << (elol ? "start" : "end"));
-      auto *const b =
-          reinterpret_cast<Korido *>(elol ? lap.eleje() : lap.vege() - n * sizeof(Korido));
-      for (std::size_t i = 0; i < n; ++i) {
-        std::construct_at(b + i, static_cast<std::int32_t>(i + 1), std::string_view(idok[i]));
+  const std::vector<std::vector<std::string>> keszletek = {
+      {"1:31", "1:30", "1:32", "1:29", "1:33", "1:28", "1:34", "1:35"},
+      {"1:01:23.5", "1:01:23.4", "1:01:23.45", "1:01:23.4", "1:01:23.3", "1:01:23.39", "1:01:23.3",
+       "1:01:23.2"},
+  };
+  for (const std::vector<std::string> &idok : keszletek) {
+    for (std::size_t n = 1; n <= idok.size(); ++n) {
+      for (const bool elol : {true, false}) {
+        SCOPED_TRACE(testing::Message()
+                     << n << " laps from " << idok[0] << " at the " << (elol ? "start" : "end"));
+        auto *const b =
+            reinterpret_cast<Korido *>(elol ? lap.eleje() : lap.vege() - n * sizeof(Korido));
+        for (std::size_t i = 0; i < n; ++i) {
+          std::construct_at(b + i, static_cast<std::int32_t>(i + 1), std::string_view(idok[i]));
+        }
+        const Korido *const vart = std::min_element(
+            b, b + n, [](const Korido &x, const Korido &y) { return x.ido < y.ido; });
+        for (const vektor::Forma forma : futoFormak()) {
+          SCOPED_TRACE(vektor::nev(forma));
+          EXPECT_EQ(Leggyorsabb(forma).keres(b, b + n), vart);
+        }
+        std::destroy(b, b + n);
       }
-      const Korido *const vart = std::min_element(
-          b, b + n, [](const Korido &x, const Korido &y) { return x.ido < y.ido; });
-      for (const vektor::Forma forma : futoFormak()) {
-        SCOPED_TRACE(vektor::nev(forma));
-        EXPECT_EQ(Leggyorsabb(forma).keres(b, b + n), vart);
-      }
-      std::destroy(b, b + n);
     }
   }
 }

@@ -14,8 +14,8 @@
 // may beat it, and decides whatever the step leaves open.
 //
 // A lap is any type `Kor` laid out as vektor/elrendezes.h says (the lap
-// list's laps are), with its time `ido`: ordered by `>`, and giving the
-// number `elsoSzoHelyben()` of its first bytes in text order.
+// list's laps are), with its inline time `ido` giving its two words in text
+// order: `elsoSzoHelyben()` and `vegeHelyben()`.
 struct Leggyorsabb {
   // The search in this run's form.
   Leggyorsabb() noexcept : Leggyorsabb(vektor::valasztott()) {}
@@ -45,20 +45,23 @@ private:
     return hordozhato(b + (-1 - i), e); // the laps the step left open
   }
 
-  // The first words of the times decide almost every comparison, so the loop
-  // keeps the best one at hand and asks for the full order only when they
-  // are equal. Laps go two at a time: when neither first word is at most the
-  // best one, neither lap can be faster, which is nearly always so. Out of
-  // line, so that a form's step before it keeps its registers.
+  // An inline time's order is that of its two words, so the loop keeps the
+  // best lap's at hand and never asks for more. Laps go two at a time: when
+  // neither first word is at most the best one, neither lap can be faster,
+  // which is nearly always so. Out of line, so that a form's step before it
+  // keeps its registers.
   template <class Kor>
   [[gnu::noinline]] static const Kor *hordozhato(const Kor *b, const Kor *e) noexcept {
     const Kor *t = b;
     std::uint64_t legjobb = t->ido.elsoSzoHelyben();
+    std::uint32_t legjobbVege = t->ido.vegeHelyben();
     const auto osszevet = [&](const Kor *k) {
       const std::uint64_t w = k->ido.elsoSzoHelyben();
-      if (w < legjobb || (w == legjobb && lassabb(*t, *k))) {
+      const std::uint32_t v = k->ido.vegeHelyben();
+      if (w < legjobb || (w == legjobb && v < legjobbVege)) {
         t = k;
         legjobb = w;
+        legjobbVege = v;
       }
     };
     const Kor *k = b + 1;
@@ -73,13 +76,6 @@ private:
       osszevet(k);
     }
     return t;
-  }
-
-  // Whether lap a's time is above lap b's. Out of line: the rare case of
-  // equal first words, which would otherwise keep the loop's loaded words
-  // in registers of their own.
-  template <class Kor> [[gnu::noinline]] static bool lassabb(const Kor &a, const Kor &b) noexcept {
-    return a.ido > b.ido;
   }
 };
 

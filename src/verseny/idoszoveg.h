@@ -91,6 +91,13 @@ public:
   }
   // elsoSzo of a time known to live inline, without a look at its form.
   std::uint64_t elsoSzoHelyben() const noexcept { return korbajtok::sorrendben<std::uint64_t>(t); }
+  // Bytes 8..11 of a time known to live inline as a number: the rest of its
+  // text, zero beyond its end, then its length, which orders texts that
+  // differ only in trailing NULs. Inline times order as the pair of this
+  // and elsoSzoHelyben.
+  std::uint32_t vegeHelyben() const noexcept {
+    return korbajtok::sorrendben<std::uint32_t>(t + 8);
+  }
 
   // Text order: -1, 0 or 1.
   friend int hasonlit(const IdoSzoveg &a, const IdoSzoveg &b) noexcept {
@@ -102,10 +109,8 @@ public:
       return x < y ? -1 : 1;
     }
     if (a.helyben() && b.helyben()) {
-      // Bytes 8..10, zero beyond the text, then the length, which orders
-      // texts that differ only in trailing NULs.
-      const auto xi = korbajtok::sorrendben<std::uint32_t>(a.t + 8);
-      const auto yi = korbajtok::sorrendben<std::uint32_t>(b.t + 8);
+      const std::uint32_t xi = a.vegeHelyben();
+      const std::uint32_t yi = b.vegeHelyben();
       return xi < yi ? -1 : (xi > yi ? 1 : 0);
     }
     const int c = a.nezet().compare(b.nezet()); // char_traits<char> compares bytes unsigned
