@@ -50,11 +50,18 @@ ido() {
 wcOtszor() { for _ in 1 2 3 4 5; do wc -l input.txt; done; }
 
 # paros CMD...: the median over the rounds of korido's time / CMD's time.
+# The two take turns at going first: on this machine the first of two
+# back-to-back runs is the faster by a few percent, whichever it is.
 paros() {
   local i a b
   for ((i = 0; i < korok; i++)); do
-    a=$(ido "$korido")
-    b=$(ido "$@")
+    if ((i % 2 == 0)); then
+      a=$(ido "$korido")
+      b=$(ido "$@")
+    else
+      b=$(ido "$@")
+      a=$(ido "$korido")
+    fi
     echo "$a $b"
   done | awk '{print $1 / $2}' | sort -g | awk '{r[NR] = $1} END {print r[int((NR + 1) / 2)]}'
 }

@@ -45,8 +45,9 @@ private:
     return hordozhato(b + (-1 - i), e); // the laps the step left open
   }
 
-  // An inline time's order is that of its two words, so the loop keeps the
-  // best lap's at hand and never asks for more. Laps go two at a time: when
+  // An inline time's order is that of its two words, the second looked at
+  // only when the first ones are equal: the loop keeps the best lap's first
+  // word at hand and never asks for more. Laps go two at a time: when
   // neither first word is at most the best one, neither lap can be faster,
   // which is nearly always so. Out of line, so that a form's step before it
   // keeps its registers.
@@ -54,14 +55,11 @@ private:
   [[gnu::noinline]] static const Kor *hordozhato(const Kor *b, const Kor *e) noexcept {
     const Kor *t = b;
     std::uint64_t legjobb = t->ido.elsoSzoHelyben();
-    std::uint32_t legjobbVege = t->ido.vegeHelyben();
     const auto osszevet = [&](const Kor *k) {
       const std::uint64_t w = k->ido.elsoSzoHelyben();
-      const std::uint32_t v = k->ido.vegeHelyben();
-      if (w < legjobb || (w == legjobb && v < legjobbVege)) {
+      if (w < legjobb || (w == legjobb && k->ido.vegeHelyben() < t->ido.vegeHelyben())) {
         t = k;
         legjobb = w;
-        legjobbVege = v;
       }
     };
     const Kor *k = b + 1;
