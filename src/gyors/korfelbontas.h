@@ -63,10 +63,16 @@ template <class W>
   return static_cast<std::int32_t>(x);
 }
 
-// The value of a lap number of three to eight digits, as szoKorszam. Out
-// of line: inlined, it moved the shape walk's code, which then ran slower.
-[[gnu::noinline]] std::int32_t rovidKorszam(const char *p, std::size_t hossz) {
-  return hossz <= 4 ? szoKorszam<std::uint32_t>(p, hossz) : szoKorszam<std::uint64_t>(p, hossz);
+// The value of a lap number of five to eight digits, as szoKorszam. Out of
+// line: the rare case, which inlined moved the shape walk's code.
+[[gnu::noinline]] std::int32_t hosszuKorszam(const char *p, std::size_t hossz) {
+  return szoKorszam<std::uint64_t>(p, hossz);
+}
+
+// The value of a lap number of three to eight digits, as szoKorszam: three
+// and four, those of every long race, in line.
+[[gnu::always_inline]] inline std::int32_t rovidKorszam(const char *p, std::size_t hossz) {
+  return hossz <= 4 ? szoKorszam<std::uint32_t>(p, hossz) : hosszuKorszam(p, hossz);
 }
 
 // The N laps whose tokens' positions lie at q in the line at sorEleje,
