@@ -95,9 +95,7 @@ public:
   // text, zero beyond its end, then its length, which orders texts that
   // differ only in trailing NULs. Inline times order as the pair of this
   // and elsoSzoHelyben.
-  std::uint32_t vegeHelyben() const noexcept {
-    return korbajtok::sorrendben<std::uint32_t>(t + 8);
-  }
+  std::uint32_t vegeHelyben() const noexcept { return korbajtok::sorrendben<std::uint32_t>(t + 8); }
 
   // Text order: -1, 0 or 1.
   friend int hasonlit(const IdoSzoveg &a, const IdoSzoveg &b) noexcept {
