@@ -78,6 +78,13 @@ Felsorolas bejar(const std::string &ut, std::size_t blokk, Sorhatarok hatarok = 
   return ki;
 }
 
+// The lines that come before a line under test, name "P Q" and team "R":
+// the way a line is split follows from its predecessor's first lap, so
+// each line is tried after a lap of another shape (the line then goes token
+// by token from its first byte) and after one of the common shape (its head
+// then comes from its first 64 bytes' mask, and its laps by the shape).
+const char *const elozoSorok[] = {"P Q R 1 1:00\n", "P Q R 1 1:00.000\n"};
+
 F1 rekord(std::string nev, std::string csapat, KorLista kor = {}) {
   return F1{std::move(nev), std::move(csapat), std::move(kor)};
 }
@@ -87,7 +94,7 @@ struct SorEset {
   F1 vart;
 };
 
-// Each line follows "P Q R 1 1:00", whose name is "P Q" and team "R".
+// Each line follows each of elozoSorok.
 TEST(EnorSor, SplitsALineIntoNameTeamAndLaps) {
   using namespace std::string_literals;
   const std::vector<SorEset> esetek = {
@@ -162,13 +169,16 @@ TEST(EnorSor, SplitsALineIntoNameTeamAndLaps) {
               "x")},
   };
   for (const SorEset &e : esetek) {
-    const Versenyfajl fajl("P Q R 1 1:00\n" + e.sor);
-    for (const std::size_t blokk : blokkMeretek) {
-      for (const Szelesseg &sz : szelessegek) {
-        SCOPED_TRACE("line \"" + lathato(e.sor) + "\", block " + std::to_string(blokk) + sz.nev);
-        const Felsorolas f = bejar(fajl.ut, blokk, sz.hatarok);
-        ASSERT_EQ(f.rekordok.size(), 2U);
-        EXPECT_EQ(f.rekordok[1], e.vart);
+    for (const char *elozo : elozoSorok) {
+      const Versenyfajl fajl(elozo + e.sor);
+      for (const std::size_t blokk : blokkMeretek) {
+        for (const Szelesseg &sz : szelessegek) {
+          SCOPED_TRACE("line \"" + lathato(e.sor) + "\" after \"" + lathato(elozo) + "\", block " +
+                       std::to_string(blokk) + sz.nev);
+          const Felsorolas f = bejar(fajl.ut, blokk, sz.hatarok);
+          ASSERT_EQ(f.rekordok.size(), 2U);
+          EXPECT_EQ(f.rekordok[1], e.vart);
+        }
       }
     }
   }
@@ -385,7 +395,9 @@ TEST(EnorReferencia, AgreesWithThePlainModelOnLongLapLines) {
     if (egy(4) == 0) {
       sor += elvalasztok[egy(elvalasztok.size())];
     }
-    const std::string tartalom = "P Q R 1 1:00\n" + sor + "\nBo Kappa 2 1:20";
+    const std::string tartalom =
+        elozoSorok[static_cast<std::size_t>(sorok) % std::size(elozoSorok)] + sor +
+        "\nBo Kappa 2 1:20";
     const Versenyfajl fajl(tartalom);
     const Felsorolas vart = referencia::felsorol(tartalom);
     for (const Szelesseg &sz : szelessegek) {
@@ -435,9 +447,9 @@ TEST(EnorReferencia, AgreesWithThePlainModelAroundALapAtItsLimits) {
 
 // Lines of laps of the common shape (a number of one or two digits, one
 // space, a time of eight bytes) with one lap just beside that shape at every
-// place among them, and the line's end after them in several ways, before a
-// line that begins as laps would: each gets the records of the plain model,
-// in every width and form.
+// place among them, and the line's end after them in several ways, after
+// each of elozoSorok and before a line that begins as laps would: each gets
+// the records of the plain model, in every width and form.
 TEST(EnorReferencia, AgreesWithThePlainModelAroundTheCommonShape) {
   struct Kor {
     const char *elotte; // the whitespace before the lap
@@ -468,14 +480,17 @@ TEST(EnorReferencia, AgreesWithThePlainModelAroundTheCommonShape) {
           }
         }
         sor.append(vege);
-        const std::string tartalom = "P Q R 1 1:00\n" + sor + "\n7 1:29.999 Bo Kappa 2 1:20";
-        const Versenyfajl fajl(tartalom);
-        const Felsorolas vart = referencia::felsorol(tartalom);
-        for (const Szelesseg &sz : szelessegek) {
-          for (const vektor::Forma forma : futoFormak()) {
-            SCOPED_TRACE("line \"" + lathato(sor) + "\"" + sz.nev + ", " + vektor::nev(forma));
-            ASSERT_EQ(bejar(fajl.ut, SzovegFajl::szokasosBlokk, sz.hatarok, forma).rekordok,
-                      vart.rekordok);
+        for (const char *elozo : elozoSorok) {
+          const std::string tartalom = elozo + sor + "\n7 1:29.999 Bo Kappa 2 1:20";
+          const Versenyfajl fajl(tartalom);
+          const Felsorolas vart = referencia::felsorol(tartalom);
+          for (const Szelesseg &sz : szelessegek) {
+            for (const vektor::Forma forma : futoFormak()) {
+              SCOPED_TRACE("file \"" + lathato(tartalom) + "\"" + sz.nev + ", " +
+                           vektor::nev(forma));
+              ASSERT_EQ(bejar(fajl.ut, SzovegFajl::szokasosBlokk, sz.hatarok, forma).rekordok,
+                        vart.rekordok);
+            }
           }
         }
       }
@@ -487,8 +502,8 @@ TEST(EnorReferencia, AgreesWithThePlainModelAroundTheCommonShape) {
 // meets the 64-byte steps at every offset, ended every way a line can end:
 // by the end of the file, a line feed, CR LF, 0x1A, or whitespace then the
 // end. A last time shorter than the common eight bytes ends right at the
-// file's end too. Each file gets the records of the plain model, in every
-// form.
+// file's end too. Each line follows each of elozoSorok; each file gets the
+// records of the plain model, in every form.
 TEST(EnorReferencia, AgreesWithThePlainModelAtEveryEndOfALine) {
   const char *const utolsok[] = {" 12 1:31.01", " 1 1:31.01", " 9 1:23.45",           " 5 1:23.456",
                                  " 9 1:2",      " 12",        " 9 1:23.45  12 1:29.4"};
@@ -502,14 +517,16 @@ TEST(EnorReferencia, AgreesWithThePlainModelAtEveryEndOfALine) {
           sor.append(std::to_string(k)).append(".").append(std::to_string(100 + k));
         }
         sor.append(utolso);
-        const std::string tartalom = "P Q R 1 1:00\n" + sor + vege;
-        const Versenyfajl fajl(tartalom);
-        const Felsorolas vart = referencia::felsorol(tartalom);
-        for (const vektor::Forma forma : futoFormak()) {
-          SCOPED_TRACE("file \"" + lathato(tartalom) + "\", " + vektor::nev(forma));
-          const Felsorolas kapott = bejar(fajl.ut, SzovegFajl::szokasosBlokk, {}, forma);
-          ASSERT_EQ(kapott.rekordok, vart.rekordok);
-          ASSERT_EQ(kapott.vegen, vart.vegen);
+        for (const char *elozo : elozoSorok) {
+          const std::string tartalom = elozo + sor + vege;
+          const Versenyfajl fajl(tartalom);
+          const Felsorolas vart = referencia::felsorol(tartalom);
+          for (const vektor::Forma forma : futoFormak()) {
+            SCOPED_TRACE("file \"" + lathato(tartalom) + "\", " + vektor::nev(forma));
+            const Felsorolas kapott = bejar(fajl.ut, SzovegFajl::szokasosBlokk, {}, forma);
+            ASSERT_EQ(kapott.rekordok, vart.rekordok);
+            ASSERT_EQ(kapott.vegen, vart.vegen);
+          }
         }
       }
     }
