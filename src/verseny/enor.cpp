@@ -205,9 +205,12 @@ template <class L> void Enor::sorOlvas() {
   }
   // Each width of positions splits its lines in a function of its own.
   const auto felbont = [&](auto &szavak) {
-    vektor::kulon<L>([]<class M, class Sz>(std::string_view s, F1 *a, Sz *sz,
-                                           bool *m) { sorFelbont<M>(s, *a, *sz, *m); },
-                     ss, &versenyzo, &szavak, &mintas);
+    vektor::kulon<L>(
+        []<class M, class Sz>(std::string_view s, F1 *a, Sz *sz,
+                              bool *m) { // NOLINT(readability-non-const-parameter): set per line
+          sorFelbont<M>(s, *a, *sz, *m);
+        },
+        ss, &versenyzo, &szavak, &mintas);
   };
   if (L::helyek16 && ss.size() <= hatar.kicsi) {
     felbont(kisSzavak);
