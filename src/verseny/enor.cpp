@@ -138,10 +138,7 @@ template <class L, class Hely>
     if (mintas) {
       tovabb = Tovabb::minta; // a head past the mask
     } else {
-      // The tokens of the first lap: a number of one or two digits, one
-      // whitespace byte and eight bytes (minta::kezdhet's shape).
-      mintas = szavak.kezben() < 4 ||
-               (h[1] - h[0] <= 2 && h[2] == h[1] + 1 && h[3] - h[2] == minta::idoHossz);
+      mintas = minta::kezdhet(h, szavak.kezben());
     }
   }
   if (tovabb == Tovabb::minta) {
