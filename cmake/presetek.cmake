@@ -176,7 +176,8 @@ list(APPEND folyamatok ${modellFolyamatok})
 
 # The release, last.
 objektum(v CMAKE_BUILD_TYPE [["Release"]] KORIDO_RELEASE [["ON"]] KORIDO_REPRODUCIBLE [["ON"]]
-  KORIDO_WARNINGS_AS_ERRORS [["ON"]] KORIDO_HARDEN [["ON"]])
+  KORIDO_WARNINGS_AS_ERRORS [["ON"]] KORIDO_HARDEN [["ON"]]
+  KORIDO_CXX_RUNTIME_STATIC [["ON"]])
 preset(konfig name [["release"]]
   displayName [["Release artifacts: Debian package, static Linux archives, Windows zip, SHA256SUMS"]]
   generator [["Ninja"]] binaryDir [["${sourceDir}/build/release"]] cacheVariables "${v}")
