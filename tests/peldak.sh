@@ -4,6 +4,8 @@
 # each a block after a marker: in Markdown an HTML comment
 #
 #   <!-- example: input -->       then a ``` block: input.txt
+#   <!-- example: input FILE -->  the same, and the block must be FILE's text
+#                                 (a path from the page's folder)
 #   <!-- example: output 3 -->    then a ``` block: standard output, and the
 #                                 exit status (0 when not given)
 #
@@ -20,12 +22,12 @@ trap 'rm -rf "$munka"' EXIT
 
 hibak=0
 for lap in "$@"; do
-  rm -f "$munka"/input_* "$munka"/output_* "$munka"/status_*
+  rm -f "$munka"/input_* "$munka"/output_* "$munka"/status_* "$munka"/file_*
   # Each marked block into input_N, output_N (status_N).
   awk -v dir="$munka" '
     function kezd(szavak) {
       split(szavak, w, " ")
-      if (w[1] == "input") { n++; cel = dir "/input_" n }
+      if (w[1] == "input") { n++; cel = dir "/input_" n; if (w[2] != "") print w[2] > (dir "/file_" n) }
       else { cel = dir "/output_" n; print (w[2] == "" ? 0 : w[2]) > (dir "/status_" n) }
       printf "" > cel
       var = 1
@@ -48,6 +50,14 @@ for lap in "$@"; do
     continue
   fi
   for ((i = 1; i <= db; i++)); do
+    if [[ -f $munka/file_$i ]]; then
+      fajl=$(dirname "$lap")/$(cat "$munka/file_$i")
+      if ! cmp -s "$munka/input_$i" "$fajl"; then
+        echo "$lap, example $i: the race file shown is not $fajl"
+        hibak=$((hibak + 1))
+        continue
+      fi
+    fi
     mappa=$munka/futas_$i
     mkdir -p "$mappa"
     cp "$munka/input_$i" "$mappa/input.txt"
