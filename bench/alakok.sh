@@ -71,7 +71,9 @@ printf '%-11s %10s %12s %12s' shape MB/s "plain/korido" "korido/wc-l"
 echo
 cd "$munka"
 for alak in $alakok; do
-  "$build/bench/generalo" "$alak" "$meret" 1 >"$munka/input.txt"
+  # In 1 MiB writes: a file written in small ones reads back slower here,
+  # which would move every ratio.
+  "$build/bench/generalo" "$alak" "$meret" 1 | dd of="$munka/input.txt" bs=1M iflag=fullblock status=none
   (cd "$munka" && "$korido" >"$munka/sajat.txt" && "$alap" >"$munka/alap.txt")
   cmp -s "$munka/sajat.txt" "$munka/alap.txt" || { echo "$alak: the reports differ" >&2; exit 1; }
   if [[ -n $regi ]]; then

@@ -101,7 +101,9 @@ parosan() {
 harmas() {
   local profil=$1 bajt=$2 cimke=$3 hely=$munka/$1
   mkdir -p "$hely"
-  "$generalo" "$profil" "$bajt" 1 >"$hely/input.txt"
+  # In 1 MiB writes: a file written in small ones reads back slower here,
+  # which would move every ratio.
+  "$generalo" "$profil" "$bajt" 1 | dd of="$hely/input.txt" bs=1M iflag=fullblock status=none
   cat "$hely/input.txt" >/dev/null # into the page cache
   rm -f "$hely"/t.*
   for _ in $(seq "$futas"); do
@@ -203,7 +205,7 @@ fi
 
 if [ "$hosszu_meret" -gt 0 ]; then
   mkdir -p "$munka/hosszu"
-  "$generalo" longline "$hosszu_meret" 3 >"$munka/hosszu/input.txt"
+  "$generalo" longline "$hosszu_meret" 3 | dd of="$munka/hosszu/input.txt" bs=1M iflag=fullblock status=none
   k=$(csucs "$munka/hosszu" "$korido")
   echo "one line of $hosszu_meret bytes: korido peak $k KiB" \
     "= $(aranyok "$((k * 1024))" "$hosszu_meret")x the line"
@@ -211,7 +213,7 @@ fi
 
 if [ "${CALLGRIND:-0}" = 1 ]; then
   mkdir -p "$munka/cg"
-  "$generalo" realistic 20000000 1 >"$munka/cg/input.txt"
+  "$generalo" realistic 20000000 1 | dd of="$munka/cg/input.txt" bs=1M iflag=fullblock status=none
   utasitas() {
     (cd "$munka/cg" && valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null) |
       sed -n 's/.*refs: *//p' | tr -d ,
