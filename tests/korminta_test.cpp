@@ -283,15 +283,6 @@ TEST(KorKezdet, LetsOnlyTheShapeStartTheWalk) {
       }
     }
     EXPECT_EQ(minta::kezdhet(maszk, e.fej.size() - 1), e.vart);
-    // The same look from the first lap's token positions.
-    std::vector<std::uint16_t> helyek;
-    for (std::size_t i = e.fej.size(); i <= sor.size() && helyek.size() < 4; ++i) {
-      const bool szo = i < sor.size() && !ures(sor[i]);
-      if (szo != (helyek.size() % 2 == 1)) {
-        helyek.push_back(static_cast<std::uint16_t>(i));
-      }
-    }
-    EXPECT_EQ(minta::kezdhet(helyek.data(), helyek.size()), e.vart);
   }
 }
 

@@ -58,15 +58,6 @@ static_assert((ablakKorok - 1) * legrovidebb < 64 && ablakKorok * legrovidebb >=
   return (m & 0xFFFU) == 0x805U || (m & 0x1FFFU) == 0x1009U;
 }
 
-// The same look from the positions of the first lap's tokens, `db` of them
-// in hand at h (its number's start and end, its time's start and end):
-// where the line was taken token by token, no mask was made. Fewer than
-// four in hand: only the walk can tell.
-template <class Hely>
-[[gnu::always_inline]] inline bool kezdhet(const Hely *h, std::size_t db) noexcept {
-  return db < 4 || (h[1] - h[0] <= 2 && h[2] == h[1] + 1 && h[3] - h[2] == idoHossz);
-}
-
 // The tokens of exactly eight bytes whose first byte lies among the 64
 // bytes whose whitespace is `ures` (bit i: byte i), each as the bit of its
 // first byte: eight bytes that are not whitespace, between two that are.

@@ -94,75 +94,52 @@ template <class L, class Hely> struct SzavakFormaban {
   void visszaad() noexcept { szavak.visszaad(); }
 };
 
-// sorFelbont where the steps L find laps by their shape. The lines of a
-// file mostly share one shape, so a line is split the way its
-// predecessor's first lap asked for (`mintas`), and sets `mintas` for the
-// next one from its own first lap. After a lap of the common shape, the
-// head comes from the whitespace mask of the line's first 64 bytes (token
-// by token where it is longer), the laps of the shape from the whitespace
-// before the first lap number on, and the rest of the line token by
-// token; should the first lap have another shape, the laps go token by
-// token from there. After a lap of another shape, the whole line goes
-// token by token from its first byte, its bytes classified once.
+// sorFelbont where the steps L find laps by their shape: the head from the
+// whitespace mask of the line's first 64 bytes (token by token where it is
+// longer), the laps of the common shape from the whitespace before the
+// first lap number on, and the rest of the line token by token.
 template <class L, class Hely>
 [[gnu::always_inline]] inline void sorFelbontMintaval(std::string_view sor, F1 &akt,
-                                                      Szavak<Hely> &szavak, bool &mintas) {
+                                                      Szavak<Hely> &szavak) {
   constexpr auto olvashato = SzavakAlap::Utana::olvashato;
   // The first lap number follows the team, so whitespace is before it.
   std::size_t elso = 0;
-  // How the laps go on: by the shape, token by token from the first lap,
-  // or token by token with the tokens in hand.
-  enum class Tovabb { minta, tokenek, kezben } tovabb = Tovabb::kezben;
-  if (mintas) {
-    FejSzavak fej(sor, L::ures64(sor.data()));
-    switch (fejFelbont(fej, akt)) {
-    case Fej::korNelkul:
-      return;
-    case Fej::korok:
-      elso = fej.kovetkezo() - 1;
-      mintas = fej.mintaKezdhet(elso);
-      tovabb = mintas ? Tovabb::minta : Tovabb::tokenek;
-      break;
-    case Fej::kifogyott:
-      break;
-    }
-  }
-  if (tovabb == Tovabb::kezben) {
+  bool mintaval = true; // laps of the shape may follow
+  FejSzavak fej(sor, L::ures64(sor.data()));
+  switch (fejFelbont(fej, akt)) {
+  case Fej::korNelkul:
+    return;
+  case Fej::korok:
+    elso = fej.kovetkezo() - 1;
+    mintaval = fej.mintaKezdhet(elso);
+    break;
+  case Fej::kifogyott: {
     szavak.template kezd<L>(sor, olvashato);
     SzavakFormaban<L, Hely> tokenek{szavak};
     if (fejFelbont(tokenek, akt) != Fej::korok) {
       return;
     }
-    const Hely *const h = szavak.helyek();
-    elso = std::size_t{h[0]} - 1;
-    if (mintas) {
-      tovabb = Tovabb::minta; // a head past the mask
-    } else {
-      mintas = minta::kezdhet(h, szavak.kezben());
-    }
+    elso = std::size_t{szavak.helyek()[0]} - 1;
+    break;
   }
-  if (tovabb == Tovabb::minta) {
-    const std::size_t vege = korokMintabol<L>(sor.data(), sor.size(), elso, akt.kor);
-    if (vege == sor.size()) {
-      return;
-    }
+  }
+  const std::size_t vege =
+      mintaval ? korokMintabol<L>(sor.data(), sor.size(), elso, akt.kor) : elso;
+  if (vege != sor.size()) {
     szavak.template kezd<L>(sor.substr(vege), olvashato);
-  } else if (tovabb == Tovabb::tokenek) {
-    szavak.template kezd<L>(sor.substr(elso), olvashato);
+    korokFelbontLepesekkel<L>(szavak, akt.kor);
   }
-  korokFelbontLepesekkel<L>(szavak, akt.kor);
 }
 
 // Splits `sor`, a line of the reader (so followed by readable bytes), into
 // `akt`, whose laps are empty: name words, the team as the word before the
 // first non-zero number (from the third token on), then lap number and time
 // pairs. The line is split by the steps L, with `szavak` where it is taken
-// token by token, and `mintas` as sorFelbontMintaval has it.
+// token by token.
 template <class L, class Hely>
-void sorFelbont(std::string_view sor, F1 &akt, Szavak<Hely> &szavak,
-                [[maybe_unused]] bool &mintas) {
+void sorFelbont(std::string_view sor, F1 &akt, Szavak<Hely> &szavak) {
   if constexpr (L::mintaKorok) {
-    sorFelbontMintaval<L>(sor, akt, szavak, mintas);
+    sorFelbontMintaval<L>(sor, akt, szavak);
   } else {
     // Token by token: the head here, the laps in a function of their own,
     // with registers of its own (32-bit x86 has few).
@@ -203,11 +180,8 @@ template <class L> void Enor::sorOlvas() {
   // Each width of positions splits its lines in a function of its own.
   const auto felbont = [&](auto &szavak) {
     vektor::kulon<L>(
-        []<class M, class Sz>(std::string_view s, F1 *a, Sz *sz,
-                              bool *m) { // NOLINT(readability-non-const-parameter): set per line
-          sorFelbont<M>(s, *a, *sz, *m);
-        },
-        ss, &versenyzo, &szavak, &mintas);
+        []<class M, class Sz>(std::string_view s, F1 *a, Sz *sz) { sorFelbont<M>(s, *a, *sz); }, ss,
+        &versenyzo, &szavak);
   };
   if (L::helyek16 && ss.size() <= hatar.kicsi) {
     felbont(kisSzavak);

@@ -68,9 +68,6 @@ private:
   Szavak<std::uint16_t> kisSzavak;
   Szavak<std::uint32_t> rovidSzavak;
   Szavak<std::size_t> hosszuSzavak;
-  // Whether the last line's first lap had the common shape (see
-  // enor.cpp): the next line is split the way that suits it.
-  bool mintas = true;
 };
 
 #endif
