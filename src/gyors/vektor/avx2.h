@@ -35,6 +35,7 @@ struct Szokincs : Elemenkent<V>, sse42::MaszkBajtok {
     Kepessegek k = sse42::Szokincs::kepes;
     k.ir12 = false;
     k.savok = true;
+    k.tarol = true; // lap lists copied by its 32-byte vectors
     return k;
   }();
   using V = avx2::V;
@@ -45,6 +46,7 @@ struct Szokincs : Elemenkent<V>, sse42::MaszkBajtok {
   static V tolt(const void *p) noexcept {
     return {_mm256_loadu_si256(static_cast<const __m256i *>(p))};
   }
+  static void tarol(void *p, V v) noexcept { _mm256_storeu_si256(static_cast<__m256i *>(p), v.v); }
   // Its laps built by SSE4.2's steps: one 16-byte load, and the number put
   // in by one insert.
   using KorEpito = Sse42::Lepesek;
