@@ -37,17 +37,13 @@ std::size_t blokkMeret(std::size_t hossz) {
   return hossz % 8 == 0 ? aprok[hossz / 8 % std::size(aprok)] : tobbi[hossz % std::size(tobbi)];
 }
 
-// Which lines are split with 16-bit and 32-bit positions: one input in four
-// puts every line in the 32-bit form instead, one in four in the 64-bit one.
+// Which lines are split with the form's narrow positions: one input in four
+// puts every line in 64-bit ones instead.
 Sorhatarok hatarok(std::size_t hossz) {
-  switch (hossz % 4) {
-  case 1:
-    return {0, 0};
-  case 2:
-    return {0, Sorhatarok::negyBajtIg};
-  default:
-    return {};
+  if (hossz % 4 == 1) {
+    return {0};
   }
+  return {};
 }
 
 [[noreturn]] void elteres(const char *mi, std::size_t rekord) {

@@ -48,16 +48,14 @@ public:
   const std::string ut;
 };
 
-// Every width of token positions the lines may be split with, whichever
-// the form would take: 16-bit where they hold the line, and every line
-// forced to 32-bit or to 64-bit positions.
+// Every width of token positions the lines may be split with: the form's
+// narrow ones where they hold the line, and every line forced to 64-bit
+// positions.
 struct Szelesseg {
   Sorhatarok hatarok;
   const char *nev;
 };
-const Szelesseg szelessegek[] = {{{}, ", 16-bit positions"},
-                                 {{0, Sorhatarok::negyBajtIg}, ", 32-bit positions"},
-                                 {{0, 0}, ", 64-bit positions"}};
+const Szelesseg szelessegek[] = {{{}, ", narrow positions"}, {{0}, ", 64-bit positions"}};
 
 // Walks the whole enumeration and checks that steps after the end change
 // nothing.
@@ -538,7 +536,7 @@ TEST(EnorReferencia, AgreesWithThePlainModelAtEveryEndOfALine) {
 // by whitespace: each gets the records of the plain model, in the widths
 // the form takes and in 16-bit positions wherever they hold the line.
 TEST(EnorReferencia, AgreesWithThePlainModelAroundThe16BitLimit) {
-  const std::size_t hatar = Sorhatarok::ketBajtIg;
+  const std::size_t hatar = Szavak<std::uint16_t>::legfeljebb;
   for (const std::size_t hossz : {hatar - 1, hatar, hatar + 1, hatar + 2}) {
     for (const bool zaroUres : {false, true}) {
       std::string sor = "Ada Lin Zeta";

@@ -155,18 +155,13 @@ void sorFelbont(std::string_view sor, F1 &akt, Szavak<Hely> &szavak) {
 
 } // namespace
 
-static_assert(Sorhatarok::ketBajtIg == Szavak<std::uint16_t>::legfeljebb &&
-              Sorhatarok::negyBajtIg == Szavak<std::uint32_t>::legfeljebb);
-
 // The name is taken by value as the interface has it; one copy per run.
 Enor::Enor(std::string filenev, std::size_t blokk)
     : Enor(std::move(filenev), blokk, Sorhatarok{}) {}
 
 Enor::Enor(std::string filenev, std::size_t blokk, // NOLINT(performance-unnecessary-value-param)
            Sorhatarok hatarok, vektor::Forma valasztott)
-    : hatar{std::min(hatarok.kicsi, Sorhatarok::ketBajtIg),
-            std::min(hatarok.rovid, Sorhatarok::negyBajtIg)},
-      forma(valasztott), f(filenev, blokk) {
+    : hatar(hatarok), forma(valasztott), f(filenev, blokk) {
   if (!f.nyitva()) {
     kilep("Nem talalhato fajl", 1);
   }
@@ -183,10 +178,9 @@ template <class L> void Enor::sorOlvas() {
         []<class M, class Sz>(std::string_view s, F1 *a, Sz *sz) { sorFelbont<M>(s, *a, *sz); }, ss,
         &versenyzo, &szavak);
   };
-  if (L::helyek16 && ss.size() <= hatar.kicsi) {
-    felbont(kisSzavak);
-  } else if (ss.size() <= hatar.rovid) {
-    felbont(rovidSzavak);
+  using Hely = typename L::Hely;
+  if (ss.size() <= std::min(hatar.kicsi, Szavak<Hely>::legfeljebb)) {
+    felbont(szavak(Hely{}));
   } else {
     felbont(hosszuSzavak);
   }

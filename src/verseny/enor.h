@@ -6,6 +6,7 @@
 #include "verseny/korlista.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // One driver record: name words joined by single spaces, team, laps in order.
@@ -17,16 +18,12 @@ struct F1 {
   friend bool operator==(const F1 &, const F1 &) = default;
 };
 
-// Which lines have their tokens split with 16-bit and with 32-bit
-// positions: those of up to `kicsi` and up to `rovid` bytes, at most what
-// each width holds; longer lines take 64-bit positions. Narrower positions
-// are fewer bytes to widen, store and load; 16-bit ones serve only the
-// forms that gain by them (the others take 32-bit ones there).
+// Which lines have their tokens split with the narrow positions of the
+// form (16-bit in the vector forms, 32-bit in the portable one): those of
+// up to `kicsi` bytes that the width holds. Longer lines take positions of
+// std::size_t. Narrower positions are fewer bytes to widen, store and load.
 struct Sorhatarok {
-  static constexpr std::size_t ketBajtIg = 0xFFFF;      // the lines 16-bit positions hold
-  static constexpr std::size_t negyBajtIg = 0xFFFFFFFF; // the lines 32-bit positions hold
-  std::size_t kicsi = ketBajtIg;
-  std::size_t rovid = negyBajtIg;
+  std::size_t kicsi = SIZE_MAX;
 };
 
 // Enumerates the driver records of a race file, one line per step.
@@ -58,9 +55,12 @@ private:
   void read();
   // Its line, found and split by the steps L of this run's form.
   template <class L> void sorOlvas();
+  // The tokenizer of positions of type Hely.
+  Szavak<std::uint16_t> &szavak(std::uint16_t /*hely*/) { return kisSzavak; }
+  Szavak<std::uint32_t> &szavak(std::uint32_t /*hely*/) { return rovidSzavak; }
 
   bool end = false;
-  Sorhatarok hatar;    // at most what each width holds
+  Sorhatarok hatar;    // the lines of narrow positions
   vektor::Forma forma; // chosen once, for the whole run
   F1 versenyzo;        // nev and csapat carry over from line to line
   SzovegFajl f;

@@ -306,7 +306,7 @@ template <class V> struct HordozhatoForma {
   // Ordinary lines are split with 32-bit positions: its positions are
   // stored one at a time, so narrower ones save no work there, and the lap
   // loop's loads of them cost more on some processors.
-  static constexpr bool helyek16 = false;
+  using Hely = std::uint32_t;
 
   // Laps of the common shape are found by the whitespace mask: its
   // positions, flattened a bit at a time, cost more even on a 32-bit

@@ -25,7 +25,7 @@ using V = uint8x16_t;
 
 struct Szokincs : Elemenkent<V> {
   static constexpr Kepessegek kepes{
-      .tabla = true, .ir12 = true, .szetvalaszt = true, .helyek16 = true};
+      .tabla = true, .ir12 = true, .szetvalaszt = true};
   using V = neon::V;
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;

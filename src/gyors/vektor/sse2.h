@@ -28,7 +28,7 @@ struct V {
 
 // The vocabulary.
 struct Szokincs : Elemenkent<V> {
-  static constexpr Kepessegek kepes{.ir12 = true, .tarol = x86_32, .helyek16 = true};
+  static constexpr Kepessegek kepes{.ir12 = true, .tarol = x86_32};
   using V = sse2::V;
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;

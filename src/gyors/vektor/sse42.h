@@ -37,7 +37,7 @@ struct MaszkBajtok {
 // SSE2's vocabulary, and what these processors do better.
 struct Szokincs : sse2::Szokincs, MaszkBajtok {
   static constexpr Kepessegek kepes{
-      .tabla = true, .maszkBajtok = true, .ir12 = true, .felett = true, .helyek16 = true};
+      .tabla = true, .maszkBajtok = true, .ir12 = true, .felett = true};
   // A step with no line end costs one test of all eight compares.
   static constexpr std::size_t sorvegLepes = 128;
 

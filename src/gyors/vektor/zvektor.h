@@ -30,7 +30,7 @@ using V = unsigned char __attribute__((vector_size(16)));
 
 // The vocabulary, built for z13.
 struct Szokincs : Elemenkent<V> {
-  static constexpr Kepessegek kepes{.tartomany = true, .helyek16 = true, .hosszBajtok = 0};
+  static constexpr Kepessegek kepes{.tartomany = true, .hosszBajtok = 0};
   using V = z13::V;
   using U16 = unsigned short __attribute__((vector_size(16)));
   using U32 = unsigned int __attribute__((vector_size(16)));

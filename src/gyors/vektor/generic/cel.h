@@ -40,10 +40,6 @@ struct Kepessegek {
   bool szetvalaszt = false; // szetvalaszt<Hely>(q, paros, paratlan): positions split as loaded
   bool tarol = false;       // tarol(p, v): a vector stored anywhere, copies by vectors
   bool felett = false;      // felett<Hely>(a, b): lanes above others, by fewer than a compare
-  // Not a primitive but a choice: ordinary lines are split with 16-bit
-  // positions, where widening offsets to them saves the form more than the
-  // lap loop's loads of them cost.
-  bool helyek16 = false;
   // A choice too: the lap loop checks the lengths of the laps of this many
   // bytes of positions at once, 16 or 32 (0: a lap at a time), and takes
   // the times' lengths from that check where `hosszakKi`, else from the

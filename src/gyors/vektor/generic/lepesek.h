@@ -92,8 +92,9 @@ template <class K> struct AltalanosLepesek {
       return std::type_identity<void>{};
     }
   }())::type;
-  // Whether ordinary lines are split with 16-bit positions.
-  static constexpr bool helyek16 = K::kepes.helyek16;
+  // The positions ordinary lines are split with: widening a mask's offsets
+  // to 16 bits costs a vector form least.
+  using Hely = std::uint16_t;
   // Whether laps of the common shape are found by the whitespace mask.
   static constexpr bool mintaKorok = K::kepes.mintaKorok;
 
