@@ -90,16 +90,6 @@ template <class V> struct HordozhatoForma {
     return ~(((w & also7) + also7) | w | also7);
   }
 
-  // Makes the compiler hold four 64-bit constants of a loop in registers,
-  // built once a call: GCC (on IBM Z) would rather build a wide one again
-  // at every use. One statement for all four: one each costs IBM Z more.
-  static void regiszterben([[maybe_unused]] Szo &a, [[maybe_unused]] Szo &b,
-                           [[maybe_unused]] Szo &c, [[maybe_unused]] Szo &d) noexcept {
-    if constexpr (sizeof(Szo) == 8) {
-      __asm__("" : "+r"(a), "+r"(b), "+r"(c), "+r"(d));
-    }
-  }
-
   // The place of p in its aligned word: the word itself starts at p minus it.
   static std::size_t eltolasa(const char *p) noexcept {
     return reinterpret_cast<std::uintptr_t>(p) % sizeof(Szo);
@@ -110,9 +100,7 @@ template <class V> struct HordozhatoForma {
     Szo also7, ter, kisebb14, nagyobb8;
   };
   static UresAllandok uresAllandok() noexcept {
-    UresAllandok a{egyek * 0x7F, egyek * ' ', egyek * (0x7F + 14), egyek * (0x7F - 8)};
-    regiszterben(a.also7, a.ter, a.kisebb14, a.nagyobb8);
-    return a;
+    return {egyek * 0x7F, egyek * ' ', egyek * (0x7F + 14), egyek * (0x7F - 8)};
   }
 
   // The top bit of every byte of w that is whitespace, and other bits: a
@@ -199,9 +187,7 @@ template <class V> struct HordozhatoForma {
     Szo maszk, sorveg, egy, felso;
   };
   static SorvegAllandok sorvegAllandok() noexcept {
-    SorvegAllandok a{egyek * tablak::sorvegMaszk, egyek * '\n', egyek, egyek * 0x80};
-    regiszterben(a.maszk, a.sorveg, a.egy, a.felso);
-    return a;
+    return {egyek * tablak::sorvegMaszk, egyek * '\n', egyek, egyek * 0x80};
   }
   // A byte of w ^ pattern is zero where w has the pattern's byte.
   [[gnu::always_inline]] static Szo sorvegek(Szo w, const SorvegAllandok &a) noexcept {
@@ -260,15 +246,7 @@ template <class V> struct HordozhatoForma {
   static constexpr bool korMaszkolva = false;
   using KorEpito = void;
   static void idoTolt(unsigned char *t, const char *s, std::size_t n) noexcept {
-    // On 64-bit processors the table's address goes through an empty asm:
-    // the compiler then keeps it in a register across the lap loop, where
-    // it would build it again for every lap (IBM Z). 32-bit x86 has too few
-    // registers to spare one.
-    const tablak::IdoSor *sorok = tablak::idoSorok.t;
-    if constexpr (sizeof(void *) == 8) {
-      __asm__("" : "+r"(sorok));
-    }
-    const tablak::IdoSor &sor = sorok[n];
+    const tablak::IdoSor &sor = tablak::idoSorok.t[n];
     std::uint64_t eleje = 0;
     std::uint32_t vege = 0;
     if constexpr (sizeof(Szo) == 8 && V::igazitva) {
