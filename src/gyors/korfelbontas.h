@@ -2,9 +2,9 @@
 #define KORIDO_KORFELBONTAS_H
 
 #include "gyors/egeszertek.h"
-#include "gyors/korbajtok.h"
 #include "gyors/szavak.h"
 #include "gyors/vektor/forma.h"
+#include "gyors/vektor/korbajtok.h"
 
 #include <bit>
 #include <cstddef>
@@ -42,10 +42,7 @@ template <class W>
 [[gnu::always_inline]] inline std::int32_t szoKorszam(const char *p, std::size_t hossz) {
   constexpr unsigned bitek = 8 * sizeof(W);
   constexpr W egyek = static_cast<W>(~W{0} / 0xFF); // 0x01 in every byte
-  auto w = vektor::bajtokbol<W>(p);
-  if constexpr (std::endian::native == std::endian::big) {
-    w = vektor::fordit(w); // the first byte lowest
-  }
+  auto w = vektor::elsoAlul<W>(p);
   // (hossz is more than half the word's bytes: the shift is below half.)
   const auto elotte = static_cast<unsigned>(8 * (sizeof(W) - hossz)) & (bitek / 2 - 1);
   w = static_cast<W>(w << elotte | ((0x30 * egyek) & ((W{1} << elotte) - 1)));
@@ -57,8 +54,8 @@ template <class W>
   W x = w - 0x30 * egyek;
   x = (x * 10 + (x >> 8)) & static_cast<W>(~W{0} / 0xFFFF * 0xFF);
   x = (x * 100 + (x >> 16)) & static_cast<W>(~W{0} / 0xFFFFFFFF * 0xFFFF);
-  if constexpr (bitek == 64) {
-    x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFU;
+  if (bitek == 64) {
+    x = (x * 10000 + (x >> (bitek / 2))) & static_cast<W>(0xFFFFFFFFU);
   }
   return static_cast<std::int32_t>(x);
 }
@@ -128,7 +125,7 @@ template <class L, class Hely, class Lista>
         // Where the form checks the lengths of several laps at once, laps
         // go that many a round while all of them have the common shape.
         constexpr std::size_t egyszerre = L::template egyszerreKorok<Hely>;
-        if constexpr (egyszerre > 1) {
+        if (egyszerre > 1) {
           const auto korok = static_cast<std::size_t>(vege - cel);
           for (Kor *const csoportokVege = cel + korok / egyszerre * egyszerre; cel != csoportokVege;
                cel += egyszerre, q += 4 * egyszerre) {

@@ -1,8 +1,8 @@
 #ifndef KORIDO_KORMINTA_H
 #define KORIDO_KORMINTA_H
 
-#include "gyors/korbajtok.h"
 #include "gyors/vektor/bajtok.h"
+#include "gyors/vektor/korbajtok.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,18 +31,6 @@ constexpr std::size_t legrovidebb = 3 + idoHossz;
 // 11 bytes apart at least (room for more is none: the walk ends there).
 constexpr std::size_t ablakKorok = 6;
 static_assert((ablakKorok - 1) * legrovidebb < 64 && ablakKorok * legrovidebb >= 64);
-
-// The place of the highest set bit of m != 0: a word at a time on a 32-bit
-// processor, where a 64-bit scan is a library call.
-[[gnu::always_inline]] inline std::size_t felsoBit(std::uint64_t m) noexcept {
-  if constexpr (sizeof(void *) < 8) {
-    const auto felso = static_cast<std::uint32_t>(m >> 32);
-    return felso != 0 ? 63 - static_cast<std::size_t>(__builtin_clz(felso))
-                      : 31 - static_cast<std::size_t>(__builtin_clz(static_cast<std::uint32_t>(m)));
-  } else {
-    return 63 - static_cast<std::size_t>(__builtin_clzll(m));
-  }
-}
 
 // Whether the lap that follows the whitespace at byte p of the 64 bytes
 // whose whitespace is `ures` (bit i: byte i) may have the shape: false when
@@ -173,9 +161,9 @@ template <class L, class Lista>
       // step before (none before the first).
       const std::uint64_t epult = jok & ~maradt;
       if (epult != 0) {
-        return p + k + felsoBit(epult);
+        return p + k + vektor::felsoBit(epult);
       }
-      return k == 0 ? p : p + k - 64 + felsoBit(elozoJok);
+      return k == 0 ? p : p + k - 64 + vektor::felsoBit(elozoJok);
     }
     elozoJok = jok;
     kezdoVeg = 0;
@@ -184,7 +172,7 @@ template <class L, class Lista>
     u0 = u1;
     u1 = u2;
   }
-  return k == 0 ? p : p + k - 64 + felsoBit(elozoJok);
+  return k == 0 ? p : p + k - 64 + vektor::felsoBit(elozoJok);
 }
 
 // The same window by window, each from the end of the last lap taken: the
@@ -234,19 +222,22 @@ template <class L, class Lista>
 // Appends to `kor` the laps of the common shape that follow position `p` of
 // the n bytes at e, a whitespace byte just before a lap number, as far as
 // every lap has the shape; returns the position after the last lap taken
-// (its time's whitespace, or n), p when it took none. On a 64-bit processor
-// by steps that do not wait on one another, though they take more
-// instructions: on x86-64 they run faster. A 32-bit one holds each mask in
-// two registers, so the steps' carries cost it twice: there the windows,
-// of fewer instructions.
+// (its time's whitespace, or n), p when it took none: by the walk the
+// processor takes (vektor::MintaJaras).
+template <class L, class Lista>
+[[gnu::always_inline]] inline std::size_t korokMintabol(const char *e, std::size_t n, std::size_t p,
+                                                        Lista &kor, vektor::Lepesenkent /*jaras*/) {
+  return korokLepesenkent<L>(e, n, p, kor);
+}
+template <class L, class Lista>
+[[gnu::always_inline]] inline std::size_t korokMintabol(const char *e, std::size_t n, std::size_t p,
+                                                        Lista &kor, vektor::Ablakonkent /*jaras*/) {
+  return korokAblakonkent<L>(e, n, p, kor);
+}
 template <class L, class Lista>
 [[gnu::always_inline]] inline std::size_t korokMintabol(const char *e, std::size_t n, std::size_t p,
                                                         Lista &kor) {
-  if constexpr (sizeof(void *) == 8) {
-    return korokLepesenkent<L>(e, n, p, kor);
-  } else {
-    return korokAblakonkent<L>(e, n, p, kor);
-  }
+  return korokMintabol<L>(e, n, p, kor, vektor::MintaJaras{});
 }
 
 } // namespace

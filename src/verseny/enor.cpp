@@ -28,14 +28,6 @@ enum class Fej { korNelkul, korok, kifogyott };
   cel += szo;
 }
 
-template <class Szavak> bool kifogyott(const Szavak &szavak) {
-  if constexpr (requires { szavak.kifogyott; }) {
-    return szavak.kifogyott;
-  } else {
-    return false;
-  }
-}
-
 // Splits the head of a line, whose tokens `szavak` gives, into `akt`: name
 // words, then the team as the word before the first non-zero number (from
 // the third token on), which is left in hand. Where the tokens run out
@@ -45,11 +37,11 @@ template <class Szavak> [[gnu::always_inline]] inline Fej fejFelbont(Szavak &sza
   std::string_view nev;
   if (!szavak.vesz(nev)) {
     // No token: name and team stay as they were.
-    return kifogyott(szavak) ? Fej::kifogyott : Fej::korNelkul;
+    return szavak.kifogyott ? Fej::kifogyott : Fej::korNelkul;
   }
   std::string_view csapat;
   if (!szavak.vesz(csapat)) {
-    if (kifogyott(szavak)) {
+    if (szavak.kifogyott) {
       return Fej::kifogyott;
     }
     beir(akt.nev, nev);
@@ -73,7 +65,7 @@ template <class Szavak> [[gnu::always_inline]] inline Fej fejFelbont(Szavak &sza
     }
     csapat = st;
   }
-  if (kifogyott(szavak)) {
+  if (szavak.kifogyott) {
     return Fej::kifogyott;
   }
   if (!osszerakva) {
@@ -89,18 +81,21 @@ template <class Szavak> [[gnu::always_inline]] inline Fej fejFelbont(Szavak &sza
 
 // The tokens of a line, as the head takes them, classified by the steps L.
 template <class L, class Hely> struct SzavakFormaban {
+  static constexpr bool kifogyott = false; // a whole line's tokens run out at its end only
   Szavak<Hely> &szavak;
   bool vesz(std::string_view &cel) noexcept { return szavak.template vesz<L>(cel); }
   void visszaad() noexcept { szavak.visszaad(); }
 };
 
-// sorFelbont where the steps L find laps by their shape: the head from the
-// whitespace mask of the line's first 64 bytes (token by token where it is
+// Splits `sor`, a line of the reader (so followed by readable bytes), into
+// `akt`, whose laps are empty: name words, the team as the word before the
+// first non-zero number (from the third token on), then lap number and time
+// pairs. The line is split by the steps L: the head from the whitespace
+// mask of its first 64 bytes (token by token, by `szavak`, where it is
 // longer), the laps of the common shape from the whitespace before the
 // first lap number on, and the rest of the line token by token.
 template <class L, class Hely>
-[[gnu::always_inline]] inline void sorFelbontMintaval(std::string_view sor, F1 &akt,
-                                                      Szavak<Hely> &szavak) {
+void sorFelbont(std::string_view sor, F1 &akt, Szavak<Hely> &szavak) {
   constexpr auto olvashato = SzavakAlap::Utana::olvashato;
   // The first lap number follows the team, so whitespace is before it.
   std::size_t elso = 0;
@@ -128,28 +123,6 @@ template <class L, class Hely>
   if (vege != sor.size()) {
     szavak.template kezd<L>(sor.substr(vege), olvashato);
     korokFelbontLepesekkel<L>(szavak, akt.kor);
-  }
-}
-
-// Splits `sor`, a line of the reader (so followed by readable bytes), into
-// `akt`, whose laps are empty: name words, the team as the word before the
-// first non-zero number (from the third token on), then lap number and time
-// pairs. The line is split by the steps L, with `szavak` where it is taken
-// token by token.
-template <class L, class Hely>
-void sorFelbont(std::string_view sor, F1 &akt, Szavak<Hely> &szavak) {
-  if constexpr (L::mintaKorok) {
-    sorFelbontMintaval<L>(sor, akt, szavak);
-  } else {
-    // Token by token: the head here, the laps in a function of their own,
-    // with registers of its own (32-bit x86 has few).
-    szavak.template kezd<L>(sor, SzavakAlap::Utana::olvashato);
-    SzavakFormaban<L, Hely> tokenek{szavak};
-    if (fejFelbont(tokenek, akt) == Fej::korok) {
-      vektor::kulon<L>(
-          []<class M>(Szavak<Hely> *sz, KorLista *k) { korokFelbontLepesekkel<M>(*sz, *k); },
-          &szavak, &akt.kor);
-    }
   }
 }
 

@@ -59,6 +59,26 @@ inline constexpr DeBruijnSorrend deBruijnSorrend = [] {
 
 #include "generic/alsobit.h"
 
+// The place of the highest set bit of m != 0: a word at a time on a 32-bit
+// processor, where a 64-bit scan is a library call.
+[[gnu::always_inline]] inline std::size_t felsoBit(std::uint64_t m) noexcept {
+  if constexpr (sizeof(void *) < 8) {
+    const auto felso = static_cast<std::uint32_t>(m >> 32);
+    return felso != 0 ? 63 - static_cast<std::size_t>(__builtin_clz(felso))
+                      : 31 - static_cast<std::size_t>(__builtin_clz(static_cast<std::uint32_t>(m)));
+  } else {
+    return 63 - static_cast<std::size_t>(__builtin_clzll(m));
+  }
+}
+
+// How the laps of the common shape are walked (korminta.h): on a 64-bit
+// processor by steps that do not wait on one another, though they take more
+// instructions; on a 32-bit one, which holds each mask in two registers so
+// that the steps' carries cost it twice, window by window, in fewer.
+struct Lepesenkent {};
+struct Ablakonkent {};
+using MintaJaras = std::conditional_t<sizeof(void *) == 8, Lepesenkent, Ablakonkent>;
+
 // x with its bytes in the opposite order.
 [[gnu::always_inline]] constexpr std::uint64_t fordit(std::uint64_t x) noexcept {
 #if defined(KORIDO_NINCS_BITMUVELET)
@@ -88,6 +108,15 @@ template <class T> [[gnu::always_inline]] inline T bajtokbol(const void *p) noex
   std::memcpy(&v, p, sizeof v);
   return v;
 #endif
+}
+
+// The T at p with its first byte lowest, whatever the byte order.
+template <class T> [[gnu::always_inline]] inline T elsoAlul(const void *p) noexcept {
+  T v = bajtokbol<T>(p);
+  if constexpr (std::endian::native == std::endian::big) {
+    v = fordit(v);
+  }
+  return v;
 }
 
 // A T from (or to) the bytes at p, which is aligned to A bytes: whole loads

@@ -75,13 +75,7 @@ template <class V> struct HordozhatoForma {
 
   // The word at p with its first byte lowest, whatever the byte order: the
   // one place byte order matters.
-  static Szo szoTolt(const char *p) noexcept {
-    Szo w = bajtokbol<Szo>(p);
-    if constexpr (std::endian::native == std::endian::big) {
-      w = fordit(w);
-    }
-    return w;
-  }
+  static Szo szoTolt(const char *p) noexcept { return elsoAlul<Szo>(p); }
 
   // The top bit of every byte of w that is zero, exactly: no borrow crosses
   // bytes.
@@ -286,16 +280,16 @@ template <class V> struct HordozhatoForma {
   // loop's loads of them cost more on some processors.
   using Hely = std::uint32_t;
 
-  // Laps of the common shape are found by the whitespace mask: its
-  // positions, flattened a bit at a time, cost more even on a 32-bit
-  // processor.
-  static constexpr bool mintaKorok = true;
-
   // Copies no lap list itself: the processor's own copy does.
   static constexpr bool masolVektorral = false;
 
   // Checks no laps' lengths at once: the lap loop takes them one by one.
   template <class Hely> static constexpr std::size_t egyszerreKorok = 1;
+  static constexpr bool hosszakat = false;
+  template <std::size_t szam, std::size_t ido, class Hely>
+  static bool korokRovidek(const Hely * /*q*/, Hely * /*hosszak*/) noexcept {
+    return false;
+  }
 
   // No fastest-lap step of its own: the plain search decides.
   static std::ptrdiff_t leggyorsabb(const unsigned char * /*b*/, std::size_t /*n*/) noexcept {

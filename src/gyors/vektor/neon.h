@@ -24,8 +24,7 @@ using V = uint8x16_t;
 #include "generic/elemenkent.h"
 
 struct Szokincs : Elemenkent<V> {
-  static constexpr Kepessegek kepes{
-      .tabla = true, .ir12 = true, .szetvalaszt = true};
+  static constexpr Kepessegek kepes{.tabla = true, .ir12 = true, .szetvalaszt = true};
   using V = neon::V;
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;

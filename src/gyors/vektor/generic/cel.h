@@ -46,11 +46,6 @@ struct Kepessegek {
   // positions again (where taking a lane out costs more).
   unsigned char hosszBajtok = 32;
   bool hosszakKi = true;
-  // A choice too: laps of the common shape are found from the whitespace
-  // mask by 64-bit arithmetic, not through the tokens' positions; not on
-  // 32-bit x86, whose few registers the masks overflow, where the positions
-  // cost less.
-  bool mintaKorok = !x86_32;
 };
 
 } // namespace vektor

@@ -95,8 +95,6 @@ template <class K> struct AltalanosLepesek {
   // The positions ordinary lines are split with: widening a mask's offsets
   // to 16 bits costs a vector form least.
   using Hely = std::uint16_t;
-  // Whether laps of the common shape are found by the whitespace mask.
-  static constexpr bool mintaKorok = K::kepes.mintaKorok;
 
   // All ones on the bytes of v that separate tokens: space, tab, line feed,
   // vertical tab, form feed, carriage return.
@@ -291,6 +289,12 @@ template <class K> struct AltalanosLepesek {
       }
     }
     return !K::barmely(tul);
+  }
+  // Where it checks no laps at once, none pass: the lap loop takes each.
+  template <std::size_t szam, std::size_t ido, class Hely>
+  static bool korokRovidek(const Hely * /*q*/, Hely * /*hosszak*/) noexcept
+      requires(egyszerreKorok<Hely> == 1) {
+    return false;
   }
 
   // Whether masol copies lap lists, by the kernel's vectors; where not, the

@@ -1,10 +1,10 @@
-#ifndef KORIDO_KORBAJTOK_H
-#define KORIDO_KORBAJTOK_H
+#ifndef KORIDO_VEKTOR_KORBAJTOK_H
+#define KORIDO_VEKTOR_KORBAJTOK_H
 
-#include "gyors/vektor/bajtok.h"
-#include "gyors/vektor/elrendezes.h"
-#include "gyors/vektor/forma.h"
-#include "gyors/vektor/olvashato.h"
+#include "bajtok.h"
+#include "elrendezes.h"
+#include "forma.h"
+#include "olvashato.h"
 
 #include <array>
 #include <bit>
