@@ -28,7 +28,7 @@ struct V {
 
 // The vocabulary.
 struct Szokincs : Elemenkent<V> {
-  static constexpr Kepessegek kepes{.ir12 = true, .tarol = x86_32};
+  static constexpr Kepessegek kepes{.ir12 = true};
   using V = sse2::V;
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;
@@ -76,11 +76,6 @@ struct Szokincs : Elemenkent<V> {
     }
   }
 
-#if defined(__i386__)
-  // Lap lists copied by its vectors on 32-bit x86 alone: there in fewer
-  // instructions than by the C library's copy, on x86-64 no faster.
-  static void tarol(void *p, V v) noexcept { _mm_storeu_si128(static_cast<__m128i *>(p), v.v); }
-#endif
   static void ir16(unsigned char *t, V v) noexcept {
     _mm_storeu_si128(reinterpret_cast<__m128i *>(t), v.v);
   }

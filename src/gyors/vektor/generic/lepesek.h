@@ -302,16 +302,14 @@ template <class K> struct AltalanosLepesek {
   static constexpr bool masolVektorral = K::kepes.tarol;
 
   // Copies n laps of 16 bytes from `forras` to `cel`, places apart: blocks
-  // of 256 bytes, or of as many vectors as the processor has registers
-  // where that is less (8 on 32-bit x86, 16 on x86-64), the last block
-  // ending at the list's end (overlapping the one before it: the same bytes
-  // stored twice, where a loop would take the rest a vector at a time); a
-  // shorter list as two blocks of half that the same way, or vectors and a
-  // last one ending at its end, or 16 bytes.
+  // of 256 bytes, the last block ending at the list's end (overlapping the
+  // one before it: the same bytes stored twice, where a loop would take the
+  // rest a vector at a time); a shorter list as two blocks of half that the
+  // same way, or vectors and a last one ending at its end, or 16 bytes.
   static void masol(unsigned char *cel, const unsigned char *forras, std::size_t n) noexcept
       requires(K::kepes.tarol) {
-    constexpr std::size_t regiszterek = sizeof(void *) == 8 ? 16 : 8;
-    constexpr std::size_t nagy = regiszterek * K::szel < 256 ? regiszterek * K::szel : 256;
+    constexpr std::size_t nagy = 256;
+    static_assert(nagy / K::szel <= 16, "a block is held in the registers");
     constexpr std::size_t kozepes = nagy / 2;
     const std::size_t bajtok = n * elrendezes::korMeret;
     const auto blokk = [&]<std::size_t B>(std::size_t i) __attribute__((always_inline)) {
