@@ -87,42 +87,42 @@ struct Szokincs : Elemenkent<V>, sse42::MaszkBajtok {
   }
 
   // Four signed 64-bit lanes.
-  struct L {
+  struct Sav4 {
     __m256i v;
   };
-  static L sav4(const std::int64_t (&t)[4]) noexcept {
+  static Sav4 sav4(const std::int64_t (&t)[4]) noexcept {
     return {_mm256_setr_epi64x(t[0], t[1], t[2], t[3])};
   }
-  static L savIsmet(std::int64_t x) noexcept { return {_mm256_set1_epi64x(x)}; }
-  static L savOsszead(L a, L b) noexcept { return {_mm256_add_epi64(a.v, b.v)}; }
-  static L savNagyobb(L a, L b) noexcept { return {_mm256_cmpgt_epi64(a.v, b.v)}; }
-  static L savEgyenlo(L a, L b) noexcept { return {_mm256_cmpeq_epi64(a.v, b.v)}; }
+  static Sav4 savIsmet(std::int64_t x) noexcept { return {_mm256_set1_epi64x(x)}; }
+  static Sav4 savOsszead(Sav4 a, Sav4 b) noexcept { return {_mm256_add_epi64(a.v, b.v)}; }
+  static Sav4 savNagyobb(Sav4 a, Sav4 b) noexcept { return {_mm256_cmpgt_epi64(a.v, b.v)}; }
+  static Sav4 savEgyenlo(Sav4 a, Sav4 b) noexcept { return {_mm256_cmpeq_epi64(a.v, b.v)}; }
   // The lanes of b where m is set, those of a elsewhere.
-  static L savValaszt(L a, L b, L m) noexcept {
+  static Sav4 savValaszt(Sav4 a, Sav4 b, Sav4 m) noexcept {
     return {_mm256_castpd_si256(_mm256_blendv_pd(_mm256_castsi256_pd(a.v), _mm256_castsi256_pd(b.v),
                                                  _mm256_castsi256_pd(m.v)))};
   }
-  static L savVagy(L a, L b) noexcept { return {_mm256_or_si256(a.v, b.v)}; }
+  static Sav4 savVagy(Sav4 a, Sav4 b) noexcept { return {_mm256_or_si256(a.v, b.v)}; }
   // The halves swapped; the two lanes of each half swapped.
-  static L felekCserelve(L a) noexcept { return {_mm256_permute4x64_epi64(a.v, 0x4E)}; }
-  static L parokCserelve(L a) noexcept { return {_mm256_shuffle_epi32(a.v, 0x4E)}; }
+  static Sav4 felekCserelve(Sav4 a) noexcept { return {_mm256_permute4x64_epi64(a.v, 0x4E)}; }
+  static Sav4 parokCserelve(Sav4 a) noexcept { return {_mm256_shuffle_epi32(a.v, 0x4E)}; }
   // Bit i set where lane i of a compare is.
-  static unsigned savMaszk(L m) noexcept {
+  static unsigned savMaszk(Sav4 m) noexcept {
     return static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(m.v)));
   }
   // Lane 0 of a.
-  static std::int64_t savElso(L a) noexcept {
+  static std::int64_t savElso(Sav4 a) noexcept {
     return _mm_cvtsi128_si64(_mm256_castsi256_si128(a.v));
   }
   // Lane i of a, i < 4.
-  static std::int64_t sav(L a, int i) noexcept {
+  static std::int64_t sav(Sav4 a, int i) noexcept {
     const __m256i also =
         _mm256_permutevar8x32_epi32(a.v, _mm256_setr_epi32(2 * i, 2 * i + 1, 0, 0, 0, 0, 0, 0));
     return _mm_cvtsi128_si64(_mm256_castsi256_si128(also));
   }
   // Within each 16-byte half, byte j of the result is the half's byte t[j]
   // of a, or zero where t[j] has its top bit set.
-  static L felenkentKever(V a, V t) noexcept { return {_mm256_shuffle_epi8(a.v, t.v)}; }
+  static Sav4 felenkentKever(V a, V t) noexcept { return {_mm256_shuffle_epi8(a.v, t.v)}; }
 
 private:
   static std::uint64_t bitek(V v) noexcept {

@@ -35,7 +35,7 @@ struct Kepessegek {
   bool tabla = false;       // tabla(t), also4Kereses(t, v): a 16-byte table lookup
   bool maszkBajtok = false; // maszkBajtok(m), bajt<S>(b): a mask's bytes from a register
   bool ir12 = false;        // igazitva(p), ir12(t, v), ir16(t, v), szammal(v, x): masked time loads
-  bool savok = false;       // L and the sav... operations: the fastest-lap step
+  bool savok = false;       // Sav4 and the sav... operations: the fastest-lap step
   bool tartomany = false;   // uresTartomany(v), sorvegTartomany(v): by one range compare
   bool szetvalaszt = false; // szetvalaszt<Hely>(q, paros, paratlan): positions split as loaded
   bool tarol = false;       // tarol(p, v): a vector stored anywhere, copies by vectors

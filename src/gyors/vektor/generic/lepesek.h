@@ -29,7 +29,7 @@
 //                    aligned p; the first 12 bytes of a 16-byte v stored at
 //                    t, and all 16; v, whose first four bytes are zero,
 //                    with the 32-bit x in them
-//   L, sav4, savIsmet, ...  four 64-bit lanes (see leggyorsabb.h)
+//   Sav4, sav4, savIsmet, ...  four 64-bit lanes (see leggyorsabb.h)
 //   uresTartomany(v), sorvegTartomany(v)  all ones on the whitespace bytes
 //                    of v, on its line ends: one compare against ranges
 //   szetvalaszt<Hely>(q, paros, paratlan)  the szel / sizeof(Hely) even
@@ -64,7 +64,7 @@ template <class K> struct AltalanosLepesek {
     K::ir16(t, v);
     K::szammal(v, std::uint32_t{0});
   });
-  static_assert(K::kepes.savok == requires { typename K::L; });
+  static_assert(K::kepes.savok == requires { typename K::Sav4; });
   static_assert(K::kepes.tartomany == requires(V v) {
     K::uresTartomany(v);
     K::sorvegTartomany(v);
