@@ -14,6 +14,7 @@
 #   SHAPES="..."      which shapes (default: every one of bench/generalo.h)
 #   OLD=PATH          also pair korido against the program at PATH
 #   CPU=3             run every timed program on that processor only
+#   COPIES=4          copies of each program file, one a round in turn
 #
 # korido is the release build's program, the one the Debian package carries.
 set -euo pipefail
@@ -38,6 +39,15 @@ alap=$build/bench/korido_alap
 munka=$(mktemp -d)
 trap 'rm -rf "$munka"' EXIT
 
+# Copies of each program file, taken a round each in turn: where a
+# program's pages land in memory moved the time of one and the same program
+# by up to 5% here, from one file to a copy of it.
+kopiak=${COPIES:-4}
+for ((c = 0; c < kopiak; c++)); do
+  cp "$korido" "$munka/korido.$c"
+  if [[ -n $regi ]]; then cp "$regi" "$munka/regi.$c"; fi
+done
+
 # ido CMD...: the wall time of one run of CMD in the race file's folder, in
 # microseconds, its output thrown away (bash's own clock: no process of its
 # own around the run).
@@ -49,18 +59,22 @@ ido() {
 }
 wcOtszor() { for _ in 1 2 3 4 5; do wc -l input.txt; done; }
 
-# paros CMD...: the median over the rounds of korido's time / CMD's time.
-# The two take turns at going first: on this machine the first of two
-# back-to-back runs is the faster by a few percent, whichever it is.
+# paros CMD...: the median over the rounds of korido's time / CMD's time
+# (CMD "regi": the old program). The two take turns at going first: on this
+# machine the first of two back-to-back runs is the faster by a few
+# percent, whichever it is.
 paros() {
-  local i a b
+  local i a b k masik
   for ((i = 0; i < korok; i++)); do
+    k=$munka/korido.$((i % kopiak))
+    masik=("$@")
+    if [[ $1 == regi ]]; then masik=("$munka/regi.$((i % kopiak))"); fi
     if ((i % 2 == 0)); then
-      a=$(ido "$korido")
-      b=$(ido "$@")
+      a=$(ido "$k")
+      b=$(ido "${masik[@]}")
     else
-      b=$(ido "$@")
-      a=$(ido "$korido")
+      b=$(ido "${masik[@]}")
+      a=$(ido "$k")
     fi
     echo "$a $b"
   done | awk '{print $1 / $2}' | sort -g | awk '{r[NR] = $1} END {print r[int((NR + 1) / 2)]}'
@@ -87,7 +101,7 @@ for alak in $alakok; do
   printf '%-11s %10.0f %11.1fx %12.2f' "$alak" "$mbs" "$(echo "1 / $plain" | bc -l)" \
     "$(echo "$wc * 5" | bc -l)"
   if [[ -n $regi ]]; then
-    printf '%12.3f' "$(paros "$regi")"
+    printf '%12.3f' "$(paros regi)"
   fi
   echo
 done
