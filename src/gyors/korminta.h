@@ -32,6 +32,17 @@ constexpr std::size_t legrovidebb = 3 + idoHossz;
 constexpr std::size_t ablakKorok = 6;
 static_assert((ablakKorok - 1) * legrovidebb < 64 && ablakKorok * legrovidebb >= 64);
 
+// Whether the line's last token may be a time of the shape: eight bytes
+// after whitespace, at the line's end. A line's laps mostly share one shape,
+// so a line whose last token is another goes token by token from its first
+// byte, its bytes classified once (a wrong guess costs time only).
+[[gnu::always_inline]] inline bool vegenIdo(std::string_view sor) noexcept {
+  const std::size_t n = sor.size();
+  return n <= idoHossz ||
+         (vektor::tablak::ures(static_cast<unsigned char>(sor[n - 1 - idoHossz])) &&
+          !vektor::tablak::ures(static_cast<unsigned char>(sor[n - 1])));
+}
+
 // Whether the lap that follows the whitespace at byte p of the 64 bytes
 // whose whitespace is `ures` (bit i: byte i) may have the shape: false when
 // the mask shows another (a number of another length, a time of another

@@ -93,10 +93,25 @@ template <class L, class Hely> struct SzavakFormaban {
 // pairs. The line is split by the steps L: the head from the whitespace
 // mask of its first 64 bytes (token by token, by `szavak`, where it is
 // longer), the laps of the common shape from the whitespace before the
-// first lap number on, and the rest of the line token by token.
+// first lap number on, and the rest of the line token by token. A line
+// whose last token is not a time of the shape goes token by token from
+// its first byte.
 template <class L, class Hely>
 void sorFelbont(std::string_view sor, F1 &akt, Szavak<Hely> &szavak) {
   constexpr auto olvashato = SzavakAlap::Utana::olvashato;
+  if (!minta::vegenIdo(sor)) [[unlikely]] {
+    // In a function of its own, which leaves the shape's way as it is.
+    vektor::kulon<L>(
+        []<class M>(std::string_view s, F1 *a, Szavak<Hely> *sz) {
+          sz->template kezd<M>(s, SzavakAlap::Utana::olvashato);
+          SzavakFormaban<M, Hely> tokenek{*sz};
+          if (fejFelbont(tokenek, *a) == Fej::korok) {
+            korokFelbontLepesekkel<M>(*sz, a->kor);
+          }
+        },
+        sor, &akt, &szavak);
+    return;
+  }
   // The first lap number follows the team, so whitespace is before it.
   std::size_t elso = 0;
   bool mintaval = true; // laps of the shape may follow
