@@ -8,8 +8,8 @@
 // plain one. Each input goes through every form this processor runs. Any
 // difference aborts.
 #include "formak.h"
+#include "gyors/korbajtok.h"
 #include "gyors/leggyorsabb.h"
-#include "gyors/vektor/korbajtok.h"
 #include "referencia.h"
 #include "verseny/enor.h"
 #include "verseny/jelentes.h"

@@ -1,8 +1,8 @@
 #include "verseny/idoszoveg.h"
 
 #include "formak.h"
+#include "gyors/korbajtok.h"
 #include "gyors/vektor/forma.h"
-#include "gyors/vektor/korbajtok.h"
 #include "vedett.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "verseny/korlista.h"
 
 #include "formak.h"
-#include "gyors/vektor/korbajtok.h"
+#include "gyors/korbajtok.h"
 
 #include <gtest/gtest.h>
 

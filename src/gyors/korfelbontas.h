@@ -2,9 +2,9 @@
 #define KORIDO_KORFELBONTAS_H
 
 #include "gyors/egeszertek.h"
+#include "gyors/korbajtok.h"
 #include "gyors/szavak.h"
 #include "gyors/vektor/forma.h"
-#include "gyors/vektor/korbajtok.h"
 
 #include <bit>
 #include <cstddef>

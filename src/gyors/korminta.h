@@ -1,8 +1,8 @@
 #ifndef KORIDO_KORMINTA_H
 #define KORIDO_KORMINTA_H
 
+#include "gyors/korbajtok.h"
 #include "gyors/vektor/bajtok.h"
-#include "gyors/vektor/korbajtok.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "gyors/vektor/korbajtok.h"
+#include "gyors/korbajtok.h"
 
 // A lap time: text of any length, kept exactly as written, in 12 bytes, so
 // that a lap is 16 bytes and a race's laps make small blocks. Times of up to

@@ -1,7 +1,7 @@
 #ifndef KORIDO_KORLISTA_H
 #define KORIDO_KORLISTA_H
 
-#include "gyors/vektor/korbajtok.h"
+#include "gyors/korbajtok.h"
 #include "verseny/idoszoveg.h"
 
 #include <algorithm>

@@ -154,6 +154,16 @@ template <class T, std::size_t A>
   return fordit(igazitottbol<T, A>(p));
 }
 
+// The sizeof(T) bytes at p, aligned to A, as a number whose order is their
+// text order.
+template <class T, std::size_t A> T szovegSorrendben(const void *p) noexcept {
+  if constexpr (std::endian::native == std::endian::little) {
+    return forditottbol<T, A>(p);
+  } else {
+    return igazitottbol<T, A>(p);
+  }
+}
+
 // Copies n units of 16 bytes between places aligned to 8 bytes, the way
 // that costs the processor fewest instructions: the C library's memcpy,
 // except where that moves 8-byte words though the baseline has 16-byte

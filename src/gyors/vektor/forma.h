@@ -16,7 +16,11 @@
 #include "vsx.h"
 #include "zvektor.h"
 
+#include "bajtok.h"
+#include "elrendezes.h"
+
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
@@ -149,6 +153,69 @@ inline constexpr bool masolFormaban = []<class... K>(Lista<K...>) {
 
 // The steps that code outside any futtat may use: the lap loop's time load.
 using Alap = typename decltype(reszlet::alap(Epitett{}))::type;
+
+// Copies the bytes of n laps between two places aligned to 8 bytes, apart,
+// in form `forma`: by its vectors where it copies by them, else the
+// processor's way.
+inline void korokMasolFormaban(Forma forma, void *cel, const void *forras, std::size_t n) noexcept {
+  static_assert(elrendezes::korMeret == 16);
+  szerint(
+      forma,
+      []<class L>(unsigned char *c, const unsigned char *f, std::size_t k) {
+        if constexpr (L::masolVektorral) {
+          L::masol(c, f, k);
+        } else {
+          egysegekMasol(c, f, k);
+        }
+      },
+      static_cast<unsigned char *>(cel), static_cast<const unsigned char *>(forras), n);
+}
+
+// The same in this run's form where some form of the build copies by its
+// vectors; else the processor's way, with no choice to make.
+inline void korokMasol(void *cel, const void *forras, std::size_t n) noexcept {
+  if constexpr (masolFormaban) {
+    korokMasolFormaban(valasztott(), cel, forras, n);
+  } else {
+    egysegekMasol(cel, forras, n);
+  }
+}
+
+// elrendezes::helybenTolt with 16 readable bytes at s: where the steps L have it,
+// or else the processor's baseline form, one load masked by the length and
+// given its length byte, with no branch on it.
+// (Forced inline, as every caller on the way from a form's own function:
+// built for the baseline, this would call L's steps, never inline them.)
+template <class L = Alap>
+[[gnu::always_inline]] inline void maszkoltTolt(unsigned char *t, const char *s,
+                                                std::size_t n) noexcept {
+  if constexpr (L::idoMaszkolva) {
+    L::idoTolt(t, s, n);
+  } else if constexpr (Alap::idoMaszkolva) {
+    Alap::idoTolt(t, s, n);
+  } else {
+    elrendezes::helybenTolt(t, s, n);
+  }
+}
+
+// The steps that build the laps of the steps L: L's, else those L names,
+// else the baseline form's.
+template <class L>
+using KorEpito = std::conditional_t<
+    L::korMaszkolva, L,
+    std::conditional_t<std::is_void_v<typename L::KorEpito>, Alap, typename L::KorEpito>>;
+
+// Whether those build a whole lap at once (korTolt).
+template <class L> inline constexpr bool korEgeszben = KorEpito<L>::korMaszkolva;
+
+// The lap of number `szam` and inline time of n <= idoBelso bytes at s in
+// one store at k, by the steps KorEpito<L>, where 16 bytes from
+// elrendezes::idoHely before s may be read.
+template <class L>
+[[gnu::always_inline]] inline void korTolt(unsigned char *k, std::int32_t szam, const char *s,
+                                           std::size_t n) noexcept {
+  KorEpito<L>::korTolt(k, static_cast<std::uint32_t>(szam), s, n);
+}
 
 } // namespace vektor
 
