@@ -10,8 +10,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <type_traits>
 
 // The byte work on a lap as the lap list stores it (vektor/elrendezes.h):
 // its number's first bytes as the parser meets them, and its time's 12
