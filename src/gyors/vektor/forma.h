@@ -6,6 +6,8 @@
 // (generic/cel.h's KORIDO_FORMA): whether the build has it (`van`), every
 // processor of its kind runs it (`alapban`), this one does (`fut`), its
 // steps (`Lepesek`), `futtat`. A new form is its file and its entry in Mind.
+// Below them, what the forms do to a lap's bytes that code outside them
+// calls: a lap list's copy, and a time or a lap built by a form's steps.
 
 #include "avx2.h"
 #include "hordozhato.h"
