@@ -97,33 +97,27 @@ const MemoriaFajl &fajl() {
 }
 std::string fajlUt() { return fajl().ut(); }
 
-// Every form's masked load of a time, where it has one, against the
-// portable assembly by length: the time's bytes at an offset from an
-// aligned buffer, followed by bytes of another time.
-void idokEllenoriz(const KorLista &kor, vektor::Forma forma, std::size_t rekord) {
+// Every form's build of a lap from its line, against the lap built from
+// its text: the time's bytes at an offset from an aligned buffer, between
+// bytes of another time.
+void korokEllenoriz(const KorLista &kor, vektor::Forma forma, std::size_t rekord) {
   for (const Korido &k : kor) {
     const std::string_view ido = k.ido.nezet();
     if (ido.size() > IdoSzoveg::belso) {
       continue;
     }
-    alignas(16) char forras[2 * korbajtok::idoOlvas];
+    alignas(16) char forras[3 * korbajtok::idoOlvas];
     std::memset(forras, '\xFF', sizeof forras);
-    const std::size_t eltolas = (ido.size() + rekord) % korbajtok::idoOlvas;
+    const std::size_t eltolas = 4 + (ido.size() + rekord) % korbajtok::idoOlvas;
     std::memcpy(forras + eltolas, ido.data(), ido.size());
-    alignas(4) unsigned char vart[korbajtok::elrendezes::idoMeret];
-    alignas(4) unsigned char kapott[korbajtok::elrendezes::idoMeret];
-    korbajtok::helybenTolt(vart, forras + eltolas, ido.size());
-    std::memcpy(kapott, vart, sizeof kapott);
-    vektor::szerint(
+    const Korido epitett = vektor::szerint(
         forma,
-        []<class L>(unsigned char *t, const char *p, std::size_t n) {
-          if constexpr (L::idoMaszkolva) {
-            L::idoTolt(t, p, n);
-          }
+        []<class L>(std::int32_t szam, const char *p, std::size_t n) {
+          return Korido(szam, std::string_view(p, n), Korido::Sorbol<L>{});
         },
-        kapott, forras + eltolas, ido.size());
-    if (std::memcmp(kapott, vart, sizeof vart) != 0) {
-      elteres("a form's masked load of a time differs from the assembly by length", rekord);
+        k.korszam, static_cast<const char *>(forras + eltolas), ido.size());
+    if (!(epitett == Korido(k.korszam, ido))) {
+      elteres("a form's build of a lap differs from the lap built from its text", rekord);
     }
   }
 }
@@ -152,7 +146,7 @@ void rekordokEllenoriz(const referencia::Felsorolas &vart, std::size_t size, vek
         Leggyorsabb(forma).keres(v.kor.begin(), v.kor.end()) != referencia::elsoLegkisebb(v.kor)) {
       elteres("fastest-lap search differs from the plain one", i);
     }
-    idokEllenoriz(v.kor, forma, i);
+    korokEllenoriz(v.kor, forma, i);
     ++i;
     t.Next();
   }

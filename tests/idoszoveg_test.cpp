@@ -4,6 +4,7 @@
 #include "gyors/korbajtok.h"
 #include "gyors/vektor/forma.h"
 #include "vedett.h"
+#include "verseny/korlista.h"
 
 #include <gtest/gtest.h>
 
@@ -115,30 +116,40 @@ TEST(IdoSzoveg, CopiesAndMovesKeepTheBytes) {
   }
 }
 
-// A time copied with whole loads past its end (as the parser copies most)
-// is the same time as one copied byte by byte: same bytes, same order, at
-// every alignment of its first byte.
-TEST(IdoSzoveg, BuildsTheSameTimeFromLoadsPastItsEnd) {
+// A lap built from its line with whole loads around its time (as the
+// parser builds most), in every form this processor runs, is the same lap
+// as one built from its text: same number, same bytes, same order, at
+// every alignment of the time's first byte and every inline length.
+TEST(IdoSzoveg, EveryFormBuildsTheSameLapFromLoadsAroundIt) {
   std::mt19937 r(3);
-  for (std::size_t hossz = 0; hossz <= 24; ++hossz) {
-    for (int minta = 0; minta < 50; ++minta) {
-      const std::size_t eltolas = static_cast<std::size_t>(minta) % 8;
-      // What lies around the text is never zero.
-      std::string puffer(eltolas + hossz + 16, '\xFF');
-      for (std::size_t i = 0; i < hossz; ++i) {
-        puffer[eltolas + i] = static_cast<char>(minta < 25 ? r() % 256 : '0' + r() % 3);
+  for (const vektor::Forma forma : futoFormak()) {
+    for (std::size_t hossz = 0; hossz <= IdoSzoveg::belso; ++hossz) {
+      for (int minta = 0; minta < 20; ++minta) {
+        const std::size_t eltolas = 4 + static_cast<std::size_t>(minta) % 8;
+        // What lies around the text is never zero.
+        std::string puffer(eltolas + hossz + 16, '\xFF');
+        for (std::size_t i = 0; i < hossz; ++i) {
+          puffer[eltolas + i] = static_cast<char>(minta < 10 ? r() % 256 : '0' + r() % 3);
+        }
+        const std::string_view szoveg(puffer.data() + eltolas, hossz);
+        const auto szam = static_cast<std::int32_t>(r() % 100000);
+        SCOPED_TRACE(testing::Message()
+                     << vektor::nev(forma) << ", " << testing::PrintToString(std::string(szoveg)));
+        const Korido epitett = vektor::szerint(
+            forma,
+            []<class L>(std::int32_t sz, const char *p, std::size_t n) {
+              return Korido(sz, std::string_view(p, n), Korido::Sorbol<L>{});
+            },
+            szam, szoveg.data(), hossz);
+        const Korido sima(szam, szoveg);
+        EXPECT_EQ(epitett.korszam, szam);
+        EXPECT_EQ(epitett.ido.nezet(), szoveg);
+        EXPECT_TRUE(epitett.ido.helyben());
+        EXPECT_EQ(hasonlit(epitett.ido, sima.ido), 0);
+        EXPECT_EQ(epitett, sima);
+        const IdoSzoveg masik(std::string(szoveg) + '\0');
+        EXPECT_EQ(hasonlit(epitett.ido, masik), -1) << "a proper prefix is smaller";
       }
-      const std::string_view szoveg(puffer.data() + eltolas, hossz);
-      SCOPED_TRACE(testing::PrintToString(std::string(szoveg)));
-      const IdoSzoveg toltott(szoveg, IdoSzoveg::Olvashato16{});
-      const IdoSzoveg sima(szoveg);
-      EXPECT_EQ(toltott.nezet(), szoveg);
-      EXPECT_EQ(toltott.nezet().size(), hossz);
-      EXPECT_EQ(toltott.helyben(), sima.helyben());
-      EXPECT_EQ(hasonlit(toltott, sima), 0);
-      EXPECT_EQ(toltott, sima);
-      const IdoSzoveg masik(std::string(szoveg) + '\0');
-      EXPECT_EQ(hasonlit(toltott, masik), -1) << "a proper prefix is smaller";
     }
   }
 }
@@ -169,26 +180,25 @@ TEST(IdoSzoveg, PortableAlignedLoadGivesTheBytesOfTheAssembly) {
 }
 
 #if defined(__unix__)
-// A time whose 16 readable bytes end where readable memory ends, before a
-// page nothing may touch, at an 8-aligned start: every form's load of it
-// reads none of the bytes past them, at every inline length.
-TEST(IdoSzoveg, LoadsNothingPastItsSixteenReadableBytes) {
+// A lap whose time's 16 readable bytes end where readable memory ends,
+// before a page nothing may touch, at an 8-aligned start: every form's
+// build of it reads none of the bytes past them, at every inline length.
+TEST(IdoSzoveg, LapLoadsNothingPastItsTimesSixteenReadableBytes) {
   const VedettLap lap;
   ASSERT_TRUE(lap.kesz());
   char *const s = lap.vege() - 16;
-  const std::string_view bajtok("1:31.2345678\xFF\xFF\xFF\xFF", 16);
-  std::copy(bajtok.begin(), bajtok.end(), s);
+  const std::string_view bajtok(" 12 1:31.2345678\xFF\xFF\xFF\xFF", 20);
+  std::copy(bajtok.begin(), bajtok.end(), s - 4);
   for (const vektor::Forma forma : futoFormak()) {
     for (std::size_t n = 0; n <= IdoSzoveg::belso; ++n) {
       SCOPED_TRACE(testing::Message() << vektor::nev(forma) << ", " << n << " bytes");
-      const IdoSzoveg t = vektor::szerint(
+      const Korido k = vektor::szerint(
           forma,
           []<class L>(const char *p, std::size_t hossz) {
-            return IdoSzoveg(std::string_view(p, hossz), IdoSzoveg::Olvashato16<L>{});
+            return Korido(12, std::string_view(p, hossz), Korido::Sorbol<L>{});
           },
           static_cast<const char *>(s), n);
-      EXPECT_EQ(t.nezet(), std::string_view(s, n));
-      EXPECT_EQ(t, IdoSzoveg(std::string_view(s, n)));
+      EXPECT_EQ(k, Korido(12, std::string_view(s, n)));
     }
   }
 }

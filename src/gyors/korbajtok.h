@@ -66,16 +66,12 @@ template <class T> T sorrendben(const unsigned char *p) noexcept {
 }
 
 // What the processor's form does to a lap's bytes (vektor/forma.h,
-// vektor/elrendezes.h): a lap list's copy, an inline time written from its
-// text, loaded masked, and a whole lap built from its line.
+// vektor/elrendezes.h): a lap list's copy, and an inline time written from
+// its text.
 using elrendezes::helybenTolt;
 using elrendezes::ir;
-using vektor::Alap;
-using vektor::korEgeszben;
 using vektor::korokMasol;
 using vektor::korokMasolFormaban;
-using vektor::korTolt;
-using vektor::maszkoltTolt;
 
 } // namespace korbajtok
 

@@ -27,20 +27,6 @@ public:
   IdoSzoveg(std::string_view s) { beir(s); }
   IdoSzoveg(const char *s) : IdoSzoveg(std::string_view(s)) {}
   IdoSzoveg(const std::string &s) : IdoSzoveg(std::string_view(s)) {}
-  // Says of a text that the 16 bytes from its start may be read, even past
-  // its end: the parser knows it of most times in a line. The steps L load
-  // it: those of the form the parser runs in.
-  template <class L = korbajtok::Alap> struct Olvashato16 {};
-  static_assert(korbajtok::idoOlvas == 16);
-  // A copy of `s`, which may be read 16 bytes from its start.
-  template <class L>
-  [[gnu::always_inline]] IdoSzoveg(std::string_view s, Olvashato16<L> /*olvashato*/) {
-    if (s.size() <= belso) {
-      korbajtok::maszkoltTolt<L>(t, s.data(), s.size());
-      return;
-    }
-    beir(s);
-  }
 
   // Every constructor writes all 12 bytes itself, so none pays for zeroing
   // them first; an inline time copies as two words.

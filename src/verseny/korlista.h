@@ -22,23 +22,15 @@ struct Korido {
   // Builds the time in place.
   Korido(std::int32_t szam, std::string_view szoveg) : korszam(szam), ido(szoveg) {}
   // A lap as the parser finds it in its line: a time of at most
-  // IdoSzoveg::belso bytes, from idoHely bytes before which 16 bytes may be
-  // read. Built by the steps L of the line's form, in one store where they
-  // (or the baseline form) can.
+  // IdoSzoveg::belso bytes, from which and from 4 bytes before which 16
+  // bytes may be read. Built whole by the steps L of the line's form.
   template <class L> struct Sorbol {};
   template <class L>
-  requires(korbajtok::korEgeszben<L>)
-      [[gnu::always_inline]] Korido(std::int32_t szam, std::string_view szoveg,
-                                    Sorbol<L> /*sorbol*/)
+  [[gnu::always_inline]] Korido(std::int32_t szam, std::string_view szoveg, Sorbol<L> /*sorbol*/)
       : ido(IdoSzoveg::Irando{}) {
-    korbajtok::korTolt<L>(reinterpret_cast<unsigned char *>(this), szam, szoveg.data(),
-                          szoveg.size());
+    L::korTolt(reinterpret_cast<unsigned char *>(this), static_cast<std::uint32_t>(szam),
+               szoveg.data(), szoveg.size());
   }
-  template <class L>
-  requires(!korbajtok::korEgeszben<L>)
-      [[gnu::always_inline]] Korido(std::int32_t szam, std::string_view szoveg,
-                                    Sorbol<L> /*sorbol*/)
-      : korszam(szam), ido(szoveg, IdoSzoveg::Olvashato16<L>{}) {}
 
   // (Each constructor sets it: the parser's writes the whole lap at once.)
   std::int32_t korszam;

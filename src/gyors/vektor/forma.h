@@ -6,8 +6,8 @@
 // (generic/cel.h's KORIDO_FORMA): whether the build has it (`van`), every
 // processor of its kind runs it (`alapban`), this one does (`fut`), its
 // steps (`Lepesek`), `futtat`. A new form is its file and its entry in Mind.
-// Below them, what the forms do to a lap's bytes that code outside them
-// calls: a lap list's copy, and a time or a lap built by a form's steps.
+// Below them, the one thing the forms do to a lap's bytes that code
+// outside them calls: a lap list's copy.
 
 #include "avx2.h"
 #include "hordozhato.h"
@@ -121,18 +121,6 @@ template <class K, class... R, class F, class... A>
   return K::futtat(fv, a...);
 }
 
-// The steps of the best form every processor of the build's kind runs whose
-// steps load a time masked; else the portable steps.
-template <class K, class... R> auto alap(Lista<K, R...> /*formak*/) {
-  if constexpr (K::alapban && K::Lepesek::idoMaszkolva) {
-    return std::type_identity<typename K::Lepesek>{};
-  } else if constexpr (sizeof...(R) != 0) {
-    return alap(Lista<R...>{});
-  } else {
-    return std::type_identity<Hordozhato>{};
-  }
-}
-
 } // namespace reszlet
 
 // Runs `f.template operator()<L>(a...)`, L the steps of form `forma`, in its
@@ -152,9 +140,6 @@ template <class L, class F, class... A> decltype(auto) kulon(F f, A... a) {
 inline constexpr bool masolFormaban = []<class... K>(Lista<K...>) {
   return (K::Lepesek::masolVektorral || ...);
 }(Epitett{});
-
-// The steps that code outside any futtat may use: the lap loop's time load.
-using Alap = typename decltype(reszlet::alap(Epitett{}))::type;
 
 // Copies the bytes of n laps between two places aligned to 8 bytes, apart,
 // in form `forma`: by its vectors where it copies by them, else the
@@ -181,42 +166,6 @@ inline void korokMasol(void *cel, const void *forras, std::size_t n) noexcept {
   } else {
     egysegekMasol(cel, forras, n);
   }
-}
-
-// elrendezes::helybenTolt with 16 readable bytes at s: where the steps L have it,
-// or else the processor's baseline form, one load masked by the length and
-// given its length byte, with no branch on it.
-// (Forced inline, as every caller on the way from a form's own function:
-// built for the baseline, this would call L's steps, never inline them.)
-template <class L = Alap>
-[[gnu::always_inline]] inline void maszkoltTolt(unsigned char *t, const char *s,
-                                                std::size_t n) noexcept {
-  if constexpr (L::idoMaszkolva) {
-    L::idoTolt(t, s, n);
-  } else if constexpr (Alap::idoMaszkolva) {
-    Alap::idoTolt(t, s, n);
-  } else {
-    elrendezes::helybenTolt(t, s, n);
-  }
-}
-
-// The steps that build the laps of the steps L: L's, else those L names,
-// else the baseline form's.
-template <class L>
-using KorEpito = std::conditional_t<
-    L::korMaszkolva, L,
-    std::conditional_t<std::is_void_v<typename L::KorEpito>, Alap, typename L::KorEpito>>;
-
-// Whether those build a whole lap at once (korTolt).
-template <class L> inline constexpr bool korEgeszben = KorEpito<L>::korMaszkolva;
-
-// The lap of number `szam` and inline time of n <= idoBelso bytes at s in
-// one store at k, by the steps KorEpito<L>, where 16 bytes from
-// elrendezes::idoHely before s may be read.
-template <class L>
-[[gnu::always_inline]] inline void korTolt(unsigned char *k, std::int32_t szam, const char *s,
-                                           std::size_t n) noexcept {
-  KorEpito<L>::korTolt(k, static_cast<std::uint32_t>(szam), s, n);
 }
 
 } // namespace vektor

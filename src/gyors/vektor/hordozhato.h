@@ -2,6 +2,7 @@
 #define KORIDO_VEKTOR_HORDOZHATO_H
 
 #include "bajtok.h"
+#include "elrendezes.h"
 #include "jellemzok.h"
 #include "tablak.h"
 
@@ -236,9 +237,6 @@ template <class V> struct HordozhatoForma {
   // 64-bit shift by the length takes several instructions). Elsewhere the
   // time's words assembled by its length from unaligned loads cost fewer.
   static constexpr bool idoMaszkolva = V::idoMaszkolva;
-  // No whole-lap load: the lap is built as its number and its time.
-  static constexpr bool korMaszkolva = false;
-  using KorEpito = void;
   static void idoTolt(unsigned char *t, const char *s, std::size_t n) noexcept {
     const tablak::IdoSor &sor = tablak::idoSorok.t[n];
     std::uint64_t eleje = 0;
@@ -273,6 +271,17 @@ template <class V> struct HordozhatoForma {
            igazitottbol<std::uint32_t, 4>(r + offsetof(tablak::IdoSor, hossz) + 8);
     igazitottba<std::uint64_t, 4>(t, eleje);
     igazitottba<std::uint32_t, 4>(t + 8, vege);
+  }
+
+  // The lap of number `szam` and inline time of n <= idoBelso bytes at s,
+  // whose 16 bytes may be read, at k: the number, then the time.
+  static void korTolt(unsigned char *k, std::uint32_t szam, const char *s, std::size_t n) noexcept {
+    igazitottba<std::uint32_t, elrendezes::igazitas>(k, szam);
+    if constexpr (idoMaszkolva) {
+      idoTolt(k + elrendezes::idoHely, s, n);
+    } else {
+      elrendezes::helybenTolt(k + elrendezes::idoHely, s, n);
+    }
   }
 
   // Ordinary lines are split with 32-bit positions: its positions are

@@ -14,6 +14,7 @@
 
 #include "../bajtok.h"
 #include "../elrendezes.h"
+#include "../hordozhato.h"
 #include "../jellemzok.h"
 #include "../olvashato.h"
 #include "../tablak.h"

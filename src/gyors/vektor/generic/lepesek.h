@@ -77,21 +77,6 @@ template <class K> struct AltalanosLepesek {
   static_assert(K::kepes.hosszBajtok == 0 || K::kepes.hosszBajtok == 16 ||
                 K::kepes.hosszBajtok == 32);
 
-  // Whether idoTolt is the masked load; where not, the caller assembles a
-  // time itself.
-  static constexpr bool idoMaszkolva = K::kepes.ir12;
-  // Whether korTolt builds a whole lap.
-  static constexpr bool korMaszkolva = K::kepes.ir12;
-  // Where it does not, the steps that do, of a narrower form every
-  // processor that runs this one runs, as the kernel names them
-  // (`KorEpito`); void where it names none.
-  using KorEpito = typename decltype([] {
-    if constexpr (requires { typename K::KorEpito; }) {
-      return std::type_identity<typename K::KorEpito>{};
-    } else {
-      return std::type_identity<void>{};
-    }
-  }())::type;
   // The positions ordinary lines are split with: widening a mask's offsets
   // to 16 bits costs a vector form least.
   using Hely = std::uint16_t;
@@ -212,11 +197,18 @@ template <class K> struct AltalanosLepesek {
   // whose 16 bytes from s - idoHely may be read (the bytes before a time in
   // its line): one load masked to the time, given its length byte and the
   // number, stored whole at k.
-  static void korTolt(unsigned char *k, std::uint32_t szam, const char *s, std::size_t n) noexcept
-      requires(K::kepes.ir12) {
-    const tablak::IdoSor &sor = tablak::korSorok.t[n];
-    const V ido = K::es(K::tolt(s - elrendezes::idoHely), K::igazitva(sor.maszk));
-    K::ir16(k, K::szammal(K::vagy(ido, K::igazitva(sor.hossz)), szam));
+  // Without the masked loads, by the steps the kernel names for it
+  // (`KorEpito`), else as the portable form builds it.
+  static void korTolt(unsigned char *k, std::uint32_t szam, const char *s, std::size_t n) noexcept {
+    if constexpr (K::kepes.ir12) {
+      const tablak::IdoSor &sor = tablak::korSorok.t[n];
+      const V ido = K::es(K::tolt(s - elrendezes::idoHely), K::igazitva(sor.maszk));
+      K::ir16(k, K::szammal(K::vagy(ido, K::igazitva(sor.hossz)), szam));
+    } else if constexpr (requires { typename K::KorEpito; }) {
+      K::KorEpito::korTolt(k, szam, s, n);
+    } else {
+      Hordozhato::korTolt(k, szam, s, n);
+    }
   }
 
   // How many laps korokRovidek checks at once with positions of type Hely:
