@@ -75,11 +75,9 @@ template <class W>
 // The N laps whose tokens' positions lie at q in the line at sorEleje,
 // each with a number of at most egyszeruSzamHossz bytes and a time of at most
 // belsoIdo, built at cel when every number is one of one or two
-// digits; false, building none, when one is not. Where the steps L give
-// them, the tokens' lengths lie at hosszak as korokRovidek puts them.
+// digits; false, building none, when one is not.
 template <class L, std::size_t N, class Hely, class Kor>
-[[gnu::always_inline]] inline bool korokEgyszerre(Kor *cel, const Hely *q, const Hely *hosszak,
-                                                  const char *sorEleje) {
+[[gnu::always_inline]] inline bool korokEgyszerre(Kor *cel, const Hely *q, const char *sorEleje) {
   static_assert((korbajtok::nincsKorszam & 0x80U) != 0 && 99 < 0x80);
   return [&]<std::size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
     const std::uint8_t szamok[N] = {
@@ -88,11 +86,10 @@ template <class L, std::size_t N, class Hely, class Kor>
     if (((szamok[I] | ...) & 0x80U) != 0) {
       return false;
     }
-    (std::construct_at(cel + I, szamok[I],
-                       std::string_view(sorEleje + q[4 * I + 2],
-                                        L::hosszakat ? std::size_t{hosszak[4 * I + 2]}
-                                                     : std::size_t{q[4 * I + 3]} - q[4 * I + 2]),
-                       typename Kor::template Sorbol<L>{}),
+    (std::construct_at(
+         cel + I, szamok[I],
+         std::string_view(sorEleje + q[4 * I + 2], std::size_t{q[4 * I + 3]} - q[4 * I + 2]),
+         typename Kor::template Sorbol<L>{}),
      ...);
     return true;
   }
@@ -129,11 +126,10 @@ template <class L, class Hely, class Lista>
           const auto korok = static_cast<std::size_t>(vege - cel);
           for (Kor *const csoportokVege = cel + korok / egyszerre * egyszerre; cel != csoportokVege;
                cel += egyszerre, q += 4 * egyszerre) {
-            Hely hosszak[4 * egyszerre]; // the lengths, where the step gives them
-            if (!L::template korokRovidek<egyszeruSzamHossz, belsoIdo>(q, hosszak)) [[unlikely]] {
+            if (!L::template korokRovidek<egyszeruSzamHossz, belsoIdo>(q)) [[unlikely]] {
               break;
             }
-            if (!korokEgyszerre<L, egyszerre>(cel, q, hosszak, sorEleje)) [[unlikely]] {
+            if (!korokEgyszerre<L, egyszerre>(cel, q, sorEleje)) [[unlikely]] {
               break;
             }
           }

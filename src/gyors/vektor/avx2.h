@@ -57,12 +57,6 @@ struct Szokincs : Elemenkent<V>, sse42::MaszkBajtok {
   static V also4Kereses(V t, V v) noexcept { return {_mm256_shuffle_epi8(t.v, v.v)}; }
   static std::uint64_t maszk(V a, V b) noexcept { return bitek(a) | bitek(b) << 32U; }
   static bool barmely(V v) noexcept { return _mm256_testz_si256(v.v, v.v) == 0; }
-  // As SSE4.2's, on 32 bytes.
-  template <class Hely> static V felett(V a, V b) noexcept {
-    static_assert(sizeof(Hely) == 2 || sizeof(Hely) == 4);
-    return {sizeof(Hely) == 2 ? _mm256_subs_epu16(a.v, b.v)
-                              : _mm256_sub_epi32(a.v, _mm256_min_epu32(a.v, b.v))};
-  }
 
   // The offsets widened as they are loaded, eight or four a store.
   template <class Hely>

@@ -294,9 +294,8 @@ template <class V> struct HordozhatoForma {
 
   // Checks no laps' lengths at once: the lap loop takes them one by one.
   template <class Hely> static constexpr std::size_t egyszerreKorok = 1;
-  static constexpr bool hosszakat = false;
   template <std::size_t szam, std::size_t ido, class Hely>
-  static bool korokRovidek(const Hely * /*q*/, Hely * /*hosszak*/) noexcept {
+  static bool korokRovidek(const Hely * /*q*/) noexcept {
     return false;
   }
 

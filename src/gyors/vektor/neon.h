@@ -24,7 +24,7 @@ using V = uint8x16_t;
 #include "generic/elemenkent.h"
 
 struct Szokincs : Elemenkent<V> {
-  static constexpr Kepessegek kepes{.tabla = true, .ir12 = true, .szetvalaszt = true};
+  static constexpr Kepessegek kepes{.tabla = true, .ir12 = true};
   using V = neon::V;
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;
@@ -33,20 +33,6 @@ struct Szokincs : Elemenkent<V> {
   static V igazitva(const void *p) noexcept { return tolt(p); }
   static V tabla(const tablak::Uresek &t) noexcept { return tolt(t.t); }
   static V also4Kereses(V t, V v) noexcept { return vqtbl1q_u8(t, vandq_u8(v, vdupq_n_u8(0x0F))); }
-  // Even and odd positions apart by one deinterleaving load.
-  template <class Hely>
-  [[gnu::always_inline]] static void szetvalaszt(const Hely *q, V &paros, V &paratlan) noexcept {
-    if constexpr (sizeof(Hely) == 2) {
-      const uint16x8x2_t k = vld2q_u16(q);
-      paros = vreinterpretq_u8_u16(k.val[0]);
-      paratlan = vreinterpretq_u8_u16(k.val[1]);
-    } else {
-      static_assert(sizeof(Hely) == 4);
-      const uint32x4x2_t k = vld2q_u32(q);
-      paros = vreinterpretq_u8_u32(k.val[0]);
-      paratlan = vreinterpretq_u8_u32(k.val[1]);
-    }
-  }
   // The test of a step: one across-vector maximum, of words, whose result
   // moves to a general register and is tested there with no step between.
   static bool barmely(V v) noexcept { return vmaxvq_u32(vreinterpretq_u32_u8(v)) != 0; }

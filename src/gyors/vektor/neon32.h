@@ -31,7 +31,7 @@ using V = uint8x16_t;
 
 // The vocabulary.
 struct Szokincs : Elemenkent<V> {
-  static constexpr Kepessegek kepes{.hosszakKi = false};
+  static constexpr Kepessegek kepes{};
   using V = neon32::V;
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;

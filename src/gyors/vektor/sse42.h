@@ -37,7 +37,7 @@ struct MaszkBajtok {
 // SSE2's vocabulary, and what these processors do better.
 struct Szokincs : sse2::Szokincs, MaszkBajtok {
   static constexpr Kepessegek kepes{
-      .tabla = true, .maszkBajtok = true, .ir12 = true, .felett = true};
+      .tabla = true, .maszkBajtok = true, .ir12 = true};
   // A step with no line end costs one test of all eight compares.
   static constexpr std::size_t sorvegLepes = 128;
 
@@ -46,13 +46,6 @@ struct Szokincs : sse2::Szokincs, MaszkBajtok {
   }
   static V also4Kereses(V t, V v) noexcept { return {_mm_shuffle_epi8(t.v, v.v)}; }
   static bool barmely(V v) noexcept { return _mm_testz_si128(v.v, v.v) == 0; }
-  // Unsigned lanes above others by a saturating subtract, or by a minimum,
-  // where a compare of them takes three instructions.
-  template <class Hely> static V felett(V a, V b) noexcept {
-    static_assert(sizeof(Hely) == 2 || sizeof(Hely) == 4);
-    return {sizeof(Hely) == 2 ? _mm_subs_epu16(a.v, b.v)
-                              : _mm_sub_epi32(a.v, _mm_min_epu32(a.v, b.v))};
-  }
   static V szammal(V v, std::uint32_t x) noexcept {
     return {_mm_insert_epi32(v.v, static_cast<int>(x), 0)};
   }

@@ -23,7 +23,7 @@ using V = __vector unsigned char;
 #include "generic/elemenkent.h"
 
 struct Szokincs : Elemenkent<V> {
-  static constexpr Kepessegek kepes{.hosszakKi = false};
+  static constexpr Kepessegek kepes{};
   using V = vsx::V;
   static constexpr std::size_t szel = 16;
   static constexpr std::size_t sorvegLepes = 64;

@@ -38,15 +38,10 @@ struct Kepessegek {
   bool ir12 = false;        // igazitva(p), ir12(t, v), ir16(t, v), szammal(v, x): masked time loads
   bool savok = false;       // Sav4 and the sav... operations: the fastest-lap step
   bool tartomany = false;   // uresTartomany(v), sorvegTartomany(v): by one range compare
-  bool szetvalaszt = false; // szetvalaszt<Hely>(q, paros, paratlan): positions split as loaded
   bool tarol = false;       // tarol(p, v): a vector stored anywhere, copies by vectors
-  bool felett = false;      // felett<Hely>(a, b): lanes above others, by fewer than a compare
   // A choice too: the lap loop checks the lengths of the laps of this many
-  // bytes of positions at once, 16 or 32 (0: a lap at a time), and takes
-  // the times' lengths from that check where `hosszakKi`, else from the
-  // positions again (where taking a lane out costs more).
+  // bytes of positions at once, 32 or 16 (0: a lap at a time).
   unsigned char hosszBajtok = 32;
-  bool hosszakKi = true;
 };
 
 } // namespace vektor

@@ -69,11 +69,7 @@ template <class K> struct AltalanosLepesek {
     K::uresTartomany(v);
     K::sorvegTartomany(v);
   });
-  static_assert(K::kepes.szetvalaszt == requires(const std::uint32_t *q, V v) {
-    K::template szetvalaszt<std::uint32_t>(q, v, v);
-  });
   static_assert(K::kepes.tarol == requires(V v, unsigned char *p) { K::tarol(p, v); });
-  static_assert(K::kepes.felett == requires(V v) { K::template felett<std::uint16_t>(v, v); });
   static_assert(K::kepes.hosszBajtok == 0 || K::kepes.hosszBajtok == 16 ||
                 K::kepes.hosszBajtok == 32);
 
@@ -220,72 +216,40 @@ template <class K> struct AltalanosLepesek {
                            ? K::kepes.hosszBajtok / (4 * sizeof(Hely))
                            : 1;
 
-  // Whether the lengths are taken from positions split as loaded (two
-  // vectors of them); else from the positions as they lie.
-  static constexpr bool szetvalasztva = K::kepes.szetvalaszt && K::kepes.hosszBajtok == 2 * K::szel;
-  // Whether korokRovidek gives the lengths too: those of lap i at hosszak[4i]
-  // (its number's) and hosszak[4i + 2] (its time's).
-  static constexpr bool hosszakat = K::kepes.hosszakKi && !szetvalasztva;
-
   // Whether each of the egyszerreKorok<Hely> laps whose tokens' positions
   // lie at q (a lap's four: its number's start and end, its time's start
   // and end) has a number of at most `szam` bytes and a time of at most
-  // `ido`: every length at once, one test for all. Where hosszakat, the
-  // lengths go to the 4 * egyszerreKorok<Hely> positions at `hosszak` too.
+  // `ido`: every length at once, one test for all. Each pair's next
+  // position is moved onto it by a shift of the lanes twice as wide: the
+  // even lanes hold the lengths, the odd ones compare against the largest
+  // value, which nothing exceeds. The shift is a little-endian one: the
+  // big-endian form (IBM Z) checks a lap at a time.
   template <std::size_t szam, std::size_t ido, class Hely>
-  static bool korokRovidek(const Hely *q, Hely *hosszak) noexcept
-      requires(egyszerreKorok<Hely> > 1) {
+  static bool korokRovidek(const Hely *q) noexcept requires(egyszerreKorok<Hely> > 1) {
+    static_assert(std::endian::native == std::endian::little || sizeof(Hely) == 0,
+                  "the grouped length check shifts lanes as little-endian ones");
     using H [[gnu::vector_size(K::szel)]] = Hely;
+    using W [[gnu::vector_size(K::szel)]] =
+        std::conditional_t<sizeof(Hely) == 2, std::uint32_t, std::uint64_t>;
     constexpr std::size_t savok = K::szel / sizeof(Hely);
-    constexpr std::size_t vektorok = K::kepes.hosszBajtok / K::szel;
-    // The limits, lane i's korlatja(i).
-    const auto korlatok = [](auto korlatja) __attribute__((always_inline)) {
-      Hely t[K::szel / sizeof(Hely)];
-      for (std::size_t i = 0; i < K::szel / sizeof(Hely); ++i) {
-        t[i] = static_cast<Hely>(korlatja(i));
-      }
-      H h;
-      __builtin_memcpy(&h, t, K::szel);
-      return h;
-    };
+    Hely korlatok[savok];
+    for (std::size_t i = 0; i < savok; ++i) {
+      korlatok[i] = static_cast<Hely>(i % 4 == 0 ? szam : i % 4 == 2 ? ido : ~std::size_t{0});
+    }
+    H korlat;
+    __builtin_memcpy(&korlat, korlatok, K::szel);
     V tul = K::ismet(0);
-    if constexpr (szetvalasztva) {
-      // The ends less the starts: the lengths, a number's and a time's by
-      // turns.
-      const H korlat = korlatok([](std::size_t i) { return i % 2 == 0 ? szam : ido; });
-      V paros;
-      V paratlan;
-      K::template szetvalaszt<Hely>(q, paros, paratlan);
-      tul = felette<Hely>(__builtin_bit_cast(H, paratlan) - __builtin_bit_cast(H, paros), korlat);
-    } else {
-      // Each pair's next position moved onto it by a shift of the lanes
-      // twice as wide: the even lanes hold the lengths, the odd ones
-      // compare against the largest value, which nothing exceeds. The shift
-      // is a little-endian one: the big-endian form (IBM Z) checks a lap at
-      // a time.
-      static_assert(std::endian::native == std::endian::little || sizeof(Hely) == 0,
-                    "the grouped length check shifts lanes as little-endian ones");
-      using W [[gnu::vector_size(K::szel)]] =
-          std::conditional_t<sizeof(Hely) == 2, std::uint32_t, std::uint64_t>;
-      const H korlat = korlatok([](std::size_t i) {
-        return i % 4 == 0 ? szam : i % 4 == 2 ? ido : ~std::size_t{0};
-      });
-      for (std::size_t i = 0; i < vektorok; ++i) {
-        H p;
-        __builtin_memcpy(&p, q + i * savok, K::szel);
-        const W w = __builtin_bit_cast(W, p);
-        const H kovetkezo = __builtin_bit_cast(H, w >> (8 * sizeof(Hely)));
-        const H h = kovetkezo - p;
-        __builtin_memcpy(hosszak + i * savok, &h, K::szel);
-        tul = K::vagy(tul, felette<Hely>(h, korlat));
-      }
+    for (std::size_t i = 0; i < K::kepes.hosszBajtok / K::szel; ++i) {
+      H p;
+      __builtin_memcpy(&p, q + i * savok, K::szel);
+      const H h = __builtin_bit_cast(H, __builtin_bit_cast(W, p) >> (8 * sizeof(Hely))) - p;
+      tul = K::vagy(tul, __builtin_bit_cast(V, h > korlat));
     }
     return !K::barmely(tul);
   }
   // Where it checks no laps at once, none pass: the lap loop takes each.
   template <std::size_t szam, std::size_t ido, class Hely>
-  static bool korokRovidek(const Hely * /*q*/, Hely * /*hosszak*/) noexcept
-      requires(egyszerreKorok<Hely> == 1) {
+  static bool korokRovidek(const Hely * /*q*/) noexcept requires(egyszerreKorok<Hely> == 1) {
     return false;
   }
 
@@ -342,16 +306,6 @@ template <class K> struct AltalanosLepesek {
   }
 
 private:
-  // Non-zero in the lanes of a above those of b, zero in the others: all
-  // that barmely asks.
-  template <class Hely, class H> [[gnu::always_inline]] static V felette(H a, H b) noexcept {
-    if constexpr (K::kepes.felett) {
-      return K::template felett<Hely>(__builtin_bit_cast(V, a), __builtin_bit_cast(V, b));
-    } else {
-      return __builtin_bit_cast(V, a > b);
-    }
-  }
-
   // The positions of the bits of byte `b`, byte s of a mask, to o + d;
   // their count.
   // (Indices as wide as a pointer: a constant row then folds into the
