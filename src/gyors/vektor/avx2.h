@@ -28,7 +28,7 @@ struct V {
 #include "generic/elemenkent.h"
 
 // The vocabulary.
-struct Szokincs : Elemenkent<V>, sse42::MaszkBajtok {
+struct Szokincs : Elemenkent<V> {
   // SSE4.2's, with four 64-bit lanes and no masked time load (SSE4.2's
   // steps build its laps, below).
   static constexpr Kepessegek kepes = [] {
@@ -40,8 +40,6 @@ struct Szokincs : Elemenkent<V>, sse42::MaszkBajtok {
   }();
   using V = avx2::V;
   static constexpr std::size_t szel = 32;
-  // A step with no line end costs one test of all four compares.
-  static constexpr std::size_t sorvegLepes = 128;
 
   static V tolt(const void *p) noexcept {
     return {_mm256_loadu_si256(static_cast<const __m256i *>(p))};

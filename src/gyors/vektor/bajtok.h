@@ -138,27 +138,11 @@ template <class T, std::size_t A>
   static_cast<Igazitott *>(p)->v = v;
 }
 
-// A T from the bytes at p, which is aligned to A bytes, with its bytes in
-// the opposite order. On POWER one byte-reversed load (ldbrx): GCC makes
-// the load and the swap one instruction only where nothing else uses the
-// loaded word, and swaps it by nine rotates elsewhere.
-template <class T, std::size_t A>
-[[gnu::always_inline]] inline T forditottbol(const void *p) noexcept {
-#if defined(__powerpc64__) && defined(__LITTLE_ENDIAN__)
-  if constexpr (sizeof(T) == 8) {
-    T v;
-    __asm__("ldbrx %0,0,%1" : "=r"(v) : "r"(p), "m"(*static_cast<const unsigned char(*)[8]>(p)));
-    return v;
-  }
-#endif
-  return fordit(igazitottbol<T, A>(p));
-}
-
 // The sizeof(T) bytes at p, aligned to A, as a number whose order is their
 // text order.
 template <class T, std::size_t A> T szovegSorrendben(const void *p) noexcept {
   if constexpr (std::endian::native == std::endian::little) {
-    return forditottbol<T, A>(p);
+    return fordit(igazitottbol<T, A>(p));
   } else {
     return igazitottbol<T, A>(p);
   }

@@ -27,7 +27,6 @@ struct Szokincs : Elemenkent<V> {
   static constexpr Kepessegek kepes{.tabla = true, .ir12 = true};
   using V = neon::V;
   static constexpr std::size_t szel = 16;
-  static constexpr std::size_t sorvegLepes = 64;
 
   static V tolt(const void *p) noexcept { return vld1q_u8(static_cast<const std::uint8_t *>(p)); }
   static V igazitva(const void *p) noexcept { return tolt(p); }

@@ -34,7 +34,6 @@ struct Szokincs : Elemenkent<V> {
   static constexpr Kepessegek kepes{};
   using V = neon32::V;
   static constexpr std::size_t szel = 16;
-  static constexpr std::size_t sorvegLepes = 64;
 
   static V tolt(const void *p) noexcept { return vld1q_u8(static_cast<const std::uint8_t *>(p)); }
   static V legfeljebb(V a, V b) noexcept { return vcleq_u8(a, b); }

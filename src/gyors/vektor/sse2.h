@@ -31,7 +31,6 @@ struct Szokincs : Elemenkent<V> {
   static constexpr Kepessegek kepes{.ir12 = true};
   using V = sse2::V;
   static constexpr std::size_t szel = 16;
-  static constexpr std::size_t sorvegLepes = 64;
 
   static V tolt(const void *p) noexcept {
     return {_mm_loadu_si128(static_cast<const __m128i *>(p))};

@@ -20,26 +20,9 @@ KORIDO_CEL_ELEJE("sse4.2,popcnt")
 
 namespace sse42 {
 
-// A 64-bit mask moved to a vector register once, whose byte S then comes
-// out in one instruction, where shifting a copy of the mask takes three.
-struct MaszkBajtok {
-  struct Fel {
-    __m128i v;
-  };
-  static Fel maszkBajtok(std::uint64_t m) noexcept {
-    return {_mm_cvtsi64_si128(static_cast<long long>(m))};
-  }
-  template <unsigned S> static unsigned bajt(Fel bajtok) noexcept {
-    return static_cast<unsigned>(_mm_extract_epi8(bajtok.v, S));
-  }
-};
-
 // SSE2's vocabulary, and what these processors do better.
-struct Szokincs : sse2::Szokincs, MaszkBajtok {
-  static constexpr Kepessegek kepes{
-      .tabla = true, .maszkBajtok = true, .ir12 = true};
-  // A step with no line end costs one test of all eight compares.
-  static constexpr std::size_t sorvegLepes = 128;
+struct Szokincs : sse2::Szokincs {
+  static constexpr Kepessegek kepes{.tabla = true, .ir12 = true};
 
   static V tabla(const tablak::Uresek &t) noexcept {
     return {_mm_load_si128(reinterpret_cast<const __m128i *>(t.t))};

@@ -26,7 +26,6 @@ struct Szokincs : Elemenkent<V> {
   static constexpr Kepessegek kepes{};
   using V = vsx::V;
   static constexpr std::size_t szel = 16;
-  static constexpr std::size_t sorvegLepes = 64;
 
   static V tolt(const void *p) noexcept { return vec_xl(0, static_cast<const unsigned char *>(p)); }
   // a <= b as a < b + 1: one compare, b being a constant.

@@ -30,13 +30,12 @@ using V = unsigned char __attribute__((vector_size(16)));
 
 // The vocabulary, built for z13.
 struct Szokincs : Elemenkent<V> {
-  static constexpr Kepessegek kepes{.tartomany = true, .hosszBajtok = 0};
+  static constexpr Kepessegek kepes{.hosszBajtok = 0};
   using V = z13::V;
   using U16 = unsigned short __attribute__((vector_size(16)));
   using U32 = unsigned int __attribute__((vector_size(16)));
   using U64 = unsigned long long __attribute__((vector_size(16)));
   static constexpr std::size_t szel = 16;
-  static constexpr std::size_t sorvegLepes = 64;
 
   [[gnu::always_inline]] static V tolt(const void *p) noexcept {
     V v;
@@ -46,35 +45,6 @@ struct Szokincs : Elemenkent<V> {
   // a <= b as a < b + 1: one compare, b being a constant.
   [[gnu::always_inline]] static V legfeljebb(V a, V b) noexcept {
     return reinterpret_cast<V>(a < b + ismet(1));
-  }
-  // Whitespace is the bytes from '\t' to '\r' and ' ', a line end '\n' or
-  // 0x1A: each one string-range compare.
-  static constexpr unsigned char tol = '\t';
-  static constexpr unsigned char ig = '\r';
-  static constexpr unsigned char szokoz = ' ';
-  [[gnu::always_inline]] static V uresTartomany(V v) noexcept {
-    constexpr unsigned char nemKisebb = 0x80 | 0x20;
-    constexpr unsigned char nemNagyobb = 0x80 | 0x40;
-    return tartomanyokban(v, V{tol, ig, szokoz, szokoz},
-                          V{nemKisebb, nemNagyobb, nemKisebb, nemNagyobb});
-  }
-  static constexpr unsigned char lf = '\n';
-  static constexpr unsigned char sub = 0x1A;
-  // The ranges are the one definition of each, byte for byte.
-  static_assert([] {
-    for (unsigned c = 0; c < 256; ++c) {
-      const bool ures = (c >= tol && c <= ig) || c == szokoz;
-      const bool sorveg = c == lf || c == sub;
-      if (ures != tablak::ures(static_cast<unsigned char>(c)) ||
-          sorveg != ((c & tablak::sorvegMaszk) == '\n')) {
-        return false;
-      }
-    }
-    return true;
-  }());
-  [[gnu::always_inline]] static V sorvegTartomany(V v) noexcept {
-    constexpr unsigned char egyenlo = 0x80;
-    return tartomanyokban(v, V{lf, lf, sub, sub}, V{egyenlo, egyenlo, egyenlo, egyenlo});
   }
   // One test under the mask of v itself: condition code 0 when no bit is
   // set.
@@ -118,13 +88,6 @@ struct Szokincs : Elemenkent<V> {
   }
 
 private:
-  // All ones on the bytes of v in any range of `hatarok` (each pair of
-  // bytes a range), each byte of `feltetelek` the relation to its bound
-  // (0x80 equal, 0x40 less, 0x20 greater); the flag 4 asks for that mask.
-  [[gnu::always_inline]] static V tartomanyokban(V v, V hatarok, V feltetelek) noexcept {
-    return __builtin_s390_vstrcb(v, hatarok, feltetelek, 4);
-  }
-
   // Bit i set where byte i of the compare v is set.
   [[gnu::always_inline]] static std::uint64_t bitek(V v) noexcept {
     const V sulyok = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};

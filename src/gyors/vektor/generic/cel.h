@@ -33,12 +33,10 @@ namespace vektor {
 // choose by the statement, and a kernel whose statement and definitions
 // disagree does not compile.
 struct Kepessegek {
-  bool tabla = false;       // tabla(t), also4Kereses(t, v): a 16-byte table lookup
-  bool maszkBajtok = false; // maszkBajtok(m), bajt<S>(b): a mask's bytes from a register
-  bool ir12 = false;        // igazitva(p), ir12(t, v), ir16(t, v), szammal(v, x): masked time loads
-  bool savok = false;       // Sav4 and the sav... operations: the fastest-lap step
-  bool tartomany = false;   // uresTartomany(v), sorvegTartomany(v): by one range compare
-  bool tarol = false;       // tarol(p, v): a vector stored anywhere, copies by vectors
+  bool tabla = false; // tabla(t), also4Kereses(t, v): a 16-byte table lookup
+  bool ir12 = false;  // igazitva(p), ir12(t, v), ir16(t, v), szammal(v, x): masked time loads
+  bool savok = false; // Sav4 and the sav... operations: the fastest-lap step
+  bool tarol = false; // tarol(p, v): a vector stored anywhere, copies by vectors
   // A choice too: the lap loop checks the lengths of the laps of this many
   // bytes of positions at once, 32 or 16 (0: a lap at a time).
   unsigned char hosszBajtok = 32;

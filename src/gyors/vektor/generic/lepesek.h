@@ -13,7 +13,6 @@
 //   barmely(v)       true when any byte of v is set
 //   nyolcIr<Hely>(o, d, offsetek, kezdet)  the eight offset bytes, plus
 //                    kezdet, stored widened as positions at o + d
-//   sorvegLepes      the line-end search's step, 64 or 128 bytes
 //
 // with the byte-by-byte ismet(c) (c in every byte), egyenlo(a, b) (all ones
 // where a == b), es, vagy and kivon of generic/elemenkent.h, and, without a
@@ -23,17 +22,11 @@
 //
 //   tabla(t), also4Kereses(tabla, v)  a 16-byte table looked up by each
 //                    byte's low four bits (a byte from 0x80 may give 0)
-//   maszkBajtok(m), bajt<S>(b)  a 64-bit mask moved to a vector register
-//                    once, its byte S taken out in one instruction
 //   igazitva(p), ir12(t, v), ir16(t, v), szammal(v, x)  the 16 bytes at an
 //                    aligned p; the first 12 bytes of a 16-byte v stored at
 //                    t, and all 16; v, whose first four bytes are zero,
 //                    with the 32-bit x in them
 //   Sav4, sav4, savIsmet, ...  four 64-bit lanes (see leggyorsabb.h)
-//   uresTartomany(v), sorvegTartomany(v)  all ones on the whitespace bytes
-//                    of v, on its line ends: one compare against ranges
-//   szetvalaszt<Hely>(q, paros, paratlan)  the szel / sizeof(Hely) even
-//                    and odd positions of the 2 * szel bytes at q, apart
 //   tarol(p, v)      v stored at p, at any alignment: lap lists copied by
 //                    the kernel's vectors rather than the C library's
 //
@@ -47,8 +40,9 @@
 template <class K> struct AltalanosLepesek {
   using Kernel = K; // whose futtat runs these steps
   using V = typename K::V;
-  static constexpr std::size_t sorvegLepes = K::sorvegLepes;
-  static_assert(64 % K::szel == 0 && sorvegLepes % 64 == 0);
+  // The line-end search's step.
+  static constexpr std::size_t sorvegLepes = 64;
+  static_assert(64 % K::szel == 0);
   static_assert(sorvegLepes <= olvashato::keresUtan);
 
   // What K states it has, and what it defines, agree.
@@ -56,8 +50,6 @@ template <class K> struct AltalanosLepesek {
     K::tabla(tablak::uresek);
     K::also4Kereses(v, v);
   });
-  static_assert(K::kepes.maszkBajtok ==
-                requires(std::uint64_t m) { K::template bajt<0>(K::maszkBajtok(m)); });
   static_assert(K::kepes.ir12 == requires(V v, unsigned char *t) {
     K::igazitva(t);
     K::ir12(t, v);
@@ -65,10 +57,6 @@ template <class K> struct AltalanosLepesek {
     K::szammal(v, std::uint32_t{0});
   });
   static_assert(K::kepes.savok == requires { typename K::Sav4; });
-  static_assert(K::kepes.tartomany == requires(V v) {
-    K::uresTartomany(v);
-    K::sorvegTartomany(v);
-  });
   static_assert(K::kepes.tarol == requires(V v, unsigned char *p) { K::tarol(p, v); });
   static_assert(K::kepes.hosszBajtok == 0 || K::kepes.hosszBajtok == 16 ||
                 K::kepes.hosszBajtok == 32);
@@ -80,9 +68,7 @@ template <class K> struct AltalanosLepesek {
   // All ones on the bytes of v that separate tokens: space, tab, line feed,
   // vertical tab, form feed, carriage return.
   [[gnu::always_inline]] static V ures(V v) noexcept {
-    if constexpr (K::kepes.tartomany) {
-      return K::uresTartomany(v);
-    } else if constexpr (K::kepes.tabla) {
+    if constexpr (K::kepes.tabla) {
       // A byte is whitespace exactly when it equals the table's entry for
       // its low four bits.
       return K::egyenlo(K::also4Kereses(K::tabla(tablak::uresek), v), v);
@@ -95,9 +81,6 @@ template <class K> struct AltalanosLepesek {
 
   // All ones on the bytes of v that end a line: a line feed or 0x1A.
   [[gnu::always_inline]] static V sorveg(V v) noexcept {
-    if constexpr (K::kepes.tartomany) {
-      return K::sorvegTartomany(v);
-    }
     return K::egyenlo(K::es(v, K::ismet(tablak::sorvegMaszk)), K::ismet('\n'));
   }
 
@@ -140,18 +123,7 @@ template <class K> struct AltalanosLepesek {
     (std::make_index_sequence<sorvegLepes / K::szel - 1>{});
   }
   // Where the first line end of a step that has one is.
-  static std::size_t sorvegElso(const char *p) noexcept {
-    const std::uint64_t elso = maszk64<Jel::sorveg>(p);
-    if constexpr (sorvegLepes == 64) {
-      return alsoBit(elso);
-    } else {
-      static_assert(sorvegLepes == 128);
-      if (elso != 0) {
-        return alsoBit(elso);
-      }
-      return 64 + alsoBit(maszk64<Jel::sorveg>(p + 64));
-    }
-  }
+  static std::size_t sorvegElso(const char *p) noexcept { return alsoBit(maszk64<Jel::sorveg>(p)); }
 
   // Writes the position of every set bit of `m` (bit i: position kezdet + i)
   // to `o`, in order, and returns their count. Each byte of the mask looks
@@ -160,24 +132,13 @@ template <class K> struct AltalanosLepesek {
   // below o + 64 and are overwritten by the next byte's.
   template <class Hely>
   static std::size_t lapit(Hely *o, std::size_t kezdet, std::uint64_t m) noexcept {
-    if constexpr (sizeof(Hely) <= 4 && K::kepes.maszkBajtok) {
-      // Stored at o + d, which the stores' addressing adds for free.
-      const auto bajtok = K::maszkBajtok(m);
-      std::size_t d = 0;
-      [&]<unsigned... S>(std::integer_sequence<unsigned, S...>) __attribute__((always_inline)) {
-        ((d += nyolc(S, o, d, kezdet, K::template bajt<S>(bajtok))), ...);
-      }
-      (std::make_integer_sequence<unsigned, 8>{});
-      return d;
-    } else {
-      // The output moves on by pointer, which most processors add with a
-      // shift for free.
-      Hely *p = o;
-      for (unsigned s = 0; s < 8; ++s) {
-        p += nyolc(s, p, 0, kezdet, static_cast<unsigned>(m >> (8 * s)) & 0xFFU);
-      }
-      return static_cast<std::size_t>(p - o);
+    // The output moves on by pointer, which most processors add with a
+    // shift for free.
+    Hely *p = o;
+    for (unsigned s = 0; s < 8; ++s) {
+      p += nyolc(s, p, 0, kezdet, static_cast<unsigned>(m >> (8 * s)) & 0xFFU);
     }
+    return static_cast<std::size_t>(p - o);
   }
 
   // The inline form of a lap time of n <= idoBelso bytes from the 16
