@@ -49,10 +49,9 @@ struct Szokincs : Elemenkent<V> {
   // in by one insert.
   using KorEpito = Sse42::Lepesek;
   // The 16-byte table in both halves: the shuffle looks up within each.
-  static V tabla(const tablak::Uresek &t) noexcept {
-    return {_mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i *>(t.t)))};
+  static V legfeljebb(V a, V b) noexcept {
+    return {_mm256_cmpeq_epi8(_mm256_min_epu8(a.v, b.v), a.v)};
   }
-  static V also4Kereses(V t, V v) noexcept { return {_mm256_shuffle_epi8(t.v, v.v)}; }
   static std::uint64_t maszk(V a, V b) noexcept { return bitek(a) | bitek(b) << 32U; }
   static bool barmely(V v) noexcept { return _mm256_testz_si256(v.v, v.v) == 0; }
 

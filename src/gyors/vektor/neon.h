@@ -24,14 +24,13 @@ using V = uint8x16_t;
 #include "generic/elemenkent.h"
 
 struct Szokincs : Elemenkent<V> {
-  static constexpr Kepessegek kepes{.tabla = true, .ir12 = true};
+  static constexpr Kepessegek kepes{.ir12 = true};
   using V = neon::V;
   static constexpr std::size_t szel = 16;
 
   static V tolt(const void *p) noexcept { return vld1q_u8(static_cast<const std::uint8_t *>(p)); }
   static V igazitva(const void *p) noexcept { return tolt(p); }
-  static V tabla(const tablak::Uresek &t) noexcept { return tolt(t.t); }
-  static V also4Kereses(V t, V v) noexcept { return vqtbl1q_u8(t, vandq_u8(v, vdupq_n_u8(0x0F))); }
+  static V legfeljebb(V a, V b) noexcept { return vcleq_u8(a, b); }
   // The test of a step: one across-vector maximum, of words, whose result
   // moves to a general register and is tested there with no step between.
   static bool barmely(V v) noexcept { return vmaxvq_u32(vreinterpretq_u32_u8(v)) != 0; }

@@ -22,12 +22,8 @@ namespace sse42 {
 
 // SSE2's vocabulary, and what these processors do better.
 struct Szokincs : sse2::Szokincs {
-  static constexpr Kepessegek kepes{.tabla = true, .ir12 = true};
+  static constexpr Kepessegek kepes{.ir12 = true};
 
-  static V tabla(const tablak::Uresek &t) noexcept {
-    return {_mm_load_si128(reinterpret_cast<const __m128i *>(t.t))};
-  }
-  static V also4Kereses(V t, V v) noexcept { return {_mm_shuffle_epi8(t.v, v.v)}; }
   static bool barmely(V v) noexcept { return _mm_testz_si128(v.v, v.v) == 0; }
   static V szammal(V v, std::uint32_t x) noexcept {
     return {_mm_insert_epi32(v.v, static_cast<int>(x), 0)};

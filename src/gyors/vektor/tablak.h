@@ -58,30 +58,6 @@ inline constexpr Bajtonkent darabok = bajtonkent([](unsigned b) { return std::po
 // and the tests check every form's whitespace test against it.
 constexpr bool ures(unsigned char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// Entry for the low four bits of a byte: the one whitespace byte that has
-// them, 0 where none has. A byte is whitespace exactly when it equals the
-// entry of its low four bits (checked below for every byte).
-struct alignas(16) Uresek {
-  std::uint8_t t[16];
-};
-inline constexpr Uresek uresek = [] {
-  Uresek u{};
-  for (unsigned c = 0; c < 256; ++c) {
-    if (ures(static_cast<unsigned char>(c))) {
-      u.t[c % 16] = static_cast<std::uint8_t>(c);
-    }
-  }
-  return u;
-}();
-static_assert([] {
-  for (unsigned c = 0; c < 256; ++c) {
-    if ((uresek.t[c % 16] == c) != ures(static_cast<unsigned char>(c))) {
-      return false;
-    }
-  }
-  return true;
-}());
-
 // Entry c: 1 when byte c separates tokens, else 0; the portable form's
 // lookup a byte.
 inline constexpr Bajtonkent uresBajt =

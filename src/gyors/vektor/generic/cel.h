@@ -33,7 +33,6 @@ namespace vektor {
 // choose by the statement, and a kernel whose statement and definitions
 // disagree does not compile.
 struct Kepessegek {
-  bool tabla = false; // tabla(t), also4Kereses(t, v): a 16-byte table lookup
   bool ir12 = false;  // igazitva(p), ir12(t, v), ir16(t, v), szammal(v, x): masked time loads
   bool savok = false; // Sav4 and the sav... operations: the fastest-lap step
   bool tarol = false; // tarol(p, v): a vector stored anywhere, copies by vectors

@@ -15,13 +15,11 @@
 //                    kezdet, stored widened as positions at o + d
 //
 // with the byte-by-byte ismet(c) (c in every byte), egyenlo(a, b) (all ones
-// where a == b), es, vagy and kivon of generic/elemenkent.h, and, without a
-// table (see below), legfeljebb(a, b) (a <= b unsigned). What it has beyond
+// where a == b), es, vagy and kivon of generic/elemenkent.h, and
+// legfeljebb(a, b) (a <= b unsigned). What it has beyond
 // these it states in `kepes` (generic/cel.h's Kepessegek), and the steps
 // take each where stated:
 //
-//   tabla(t), also4Kereses(tabla, v)  a 16-byte table looked up by each
-//                    byte's low four bits (a byte from 0x80 may give 0)
 //   igazitva(p), ir12(t, v), ir16(t, v), szammal(v, x)  the 16 bytes at an
 //                    aligned p; the first 12 bytes of a 16-byte v stored at
 //                    t, and all 16; v, whose first four bytes are zero,
@@ -46,10 +44,6 @@ template <class K> struct AltalanosLepesek {
   static_assert(sorvegLepes <= olvashato::keresUtan);
 
   // What K states it has, and what it defines, agree.
-  static_assert(K::kepes.tabla == requires(V v) {
-    K::tabla(tablak::uresek);
-    K::also4Kereses(v, v);
-  });
   static_assert(K::kepes.ir12 == requires(V v, unsigned char *t) {
     K::igazitva(t);
     K::ir12(t, v);
@@ -68,15 +62,9 @@ template <class K> struct AltalanosLepesek {
   // All ones on the bytes of v that separate tokens: space, tab, line feed,
   // vertical tab, form feed, carriage return.
   [[gnu::always_inline]] static V ures(V v) noexcept {
-    if constexpr (K::kepes.tabla) {
-      // A byte is whitespace exactly when it equals the table's entry for
-      // its low four bits.
-      return K::egyenlo(K::also4Kereses(K::tabla(tablak::uresek), v), v);
-    } else {
-      // A space, or c - '\t' <= 4 as unsigned bytes.
-      const V vezerlo = K::legfeljebb(K::kivon(v, K::ismet('\t')), K::ismet(4));
-      return K::vagy(K::egyenlo(v, K::ismet(' ')), vezerlo);
-    }
+    // A space, or c - '\t' <= 4 as unsigned bytes.
+    const V vezerlo = K::legfeljebb(K::kivon(v, K::ismet('\t')), K::ismet(4));
+    return K::vagy(K::egyenlo(v, K::ismet(' ')), vezerlo);
   }
 
   // All ones on the bytes of v that end a line: a line feed or 0x1A.
