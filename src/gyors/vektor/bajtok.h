@@ -25,14 +25,6 @@ inline constexpr bool igazitvaOlvas = true;
 inline constexpr bool igazitvaOlvas = false;
 #endif
 
-// Where the processor finds the highest set bit but not the lowest (IBM Z,
-// ARM before ARMv6T2), the lowest one is found as the highest of x & -x.
-#if defined(__s390x__) || (defined(__arm__) && __ARM_ARCH < 7 && !defined(__ARM_ARCH_6T2__))
-inline constexpr bool balrolKeres = true;
-#else
-inline constexpr bool balrolKeres = false;
-#endif
-
 // 32-bit x86, where a 64-bit shift by a variable count takes several
 // instructions.
 #if defined(__i386__)

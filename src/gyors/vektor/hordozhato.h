@@ -24,7 +24,6 @@ struct GepiValasztas {
   // a 64-bit bit scan a library call, else 64.
   using Szo = std::conditional_t<sizeof(void *) < 8, std::uint32_t, std::uint64_t>;
   static constexpr bool igazitva = igazitvaOlvas; // aligned words only
-  static constexpr bool balrol = balrolKeres;     // a bit's place by the highest set bit
   // The time loaded as masked words (see idoTolt).
   static constexpr bool idoMaszkolva =
       (sizeof(Szo) == 8 && (igazitva || std::endian::native == std::endian::big)) || x86_32;
@@ -44,7 +43,6 @@ template <class SzoT> struct MindenValasztas {
 #endif
   using Szo = SzoT;
   static constexpr bool igazitva = true;
-  static constexpr bool balrol = true;
   static constexpr bool idoMaszkolva = true;
 };
 
@@ -320,29 +318,10 @@ template <class V> struct HordozhatoForma {
     return static_cast<std::size_t>(p - o);
   }
 
-  // The zero bits above the highest set bit of w != 0. (The builtins, which
-  // may assume so: std::countl_zero adds a test for zero.)
-  [[gnu::always_inline]] static unsigned felsoNullak(Szo w) noexcept {
-    if constexpr (sizeof(Szo) == 8) {
-      return static_cast<unsigned>(__builtin_clzll(w));
-    } else {
-      return static_cast<unsigned>(__builtin_clz(w));
-    }
-  }
-
   template <class Hely>
   [[gnu::always_inline]] static void lapitSzo(Hely *&p, std::size_t kezdet, Szo m) noexcept {
-    if constexpr (V::balrol) {
-      // The top bit's place counted down from the position of the word's
-      // last bit: one subtraction.
-      const std::size_t utolso = kezdet + 8 * sizeof(Szo) - 1;
-      for (; m != 0; m &= m - 1) {
-        *p++ = static_cast<Hely>(utolso - felsoNullak(m & (Szo{0} - m)));
-      }
-    } else {
-      for (; m != 0; m &= m - 1) {
-        *p++ = static_cast<Hely>(kezdet + alsoBit(m));
-      }
+    for (; m != 0; m &= m - 1) {
+      *p++ = static_cast<Hely>(kezdet + alsoBit(m));
     }
   }
 };
