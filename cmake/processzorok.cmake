@@ -18,8 +18,8 @@
 # writes those presets into CMakePresets.json.
 set(KORIDO_PROCESSZOROK
   # max,-bmi2: AVX2 without BMI2, which the AVX2 form needs beside it, so
-  # the SSE4.2 form.
-  "x86_64|x86_64-linux-gnu|x86_64|static-pie|-|-=avx2+sse42+sse2 Nehalem=sse42+sse2:noavx2 SandyBridge,-x2apic,-tsc-deadline=sse42+sse2:sandybridge qemu64=sse2:sse2 Opteron_G3,-misalignsse=sse2:k10 max,-bmi2=sse42+sse2:nobmi2|64-bit x86"
+  # the SSE2 form.
+  "x86_64|x86_64-linux-gnu|x86_64|static-pie|-|-=avx2+sse2 Nehalem=sse2:noavx2 SandyBridge,-x2apic,-tsc-deadline=sse2:sandybridge qemu64=sse2:sse2 Opteron_G3,-misalignsse=sse2:k10 max,-bmi2=sse2:nobmi2|64-bit x86"
   "aarch64|aarch64-linux-gnu|aarch64|static-pie|-|-=neon|64-bit ARM"
   "armhf|arm-linux-gnueabihf|arm|static|-|-=neon32+portable cortex-r5f=portable:armhf-noneon|32-bit ARM, hard float"
   # Built for the ARM1176 of the Raspberry Pi Zero and 1, with armel's

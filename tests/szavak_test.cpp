@@ -12,7 +12,7 @@ namespace {
 
 using Utana = SzavakAlap::Utana;
 
-// Every way to run the tokenizer: 16-, 32- and 64-bit positions, each in
+// Every way to run the tokenizer: 16-bit and std::size_t positions, each in
 // every form this processor runs, and each with the bytes after the line off
 // limits or readable.
 struct Forma {
@@ -24,7 +24,7 @@ struct Forma {
 const std::vector<Forma> formak = [] {
   std::vector<Forma> ki;
   for (const Utana u : {Utana::tilos, Utana::olvashato}) {
-    for (const int bitek : {16, 32, 64}) {
+    for (const int bitek : {16, static_cast<int>(8 * sizeof(std::size_t))}) {
       for (const vektor::Forma f : futoFormak()) {
         ki.push_back({bitek, f, u,
                       " (" + std::to_string(bitek) + "-bit, " + vektor::nev(f) +
@@ -102,14 +102,10 @@ std::vector<std::string> csoportokkal(const std::string &sor, vektor::Forma ut, 
 
 // f.template operator()<Hely>(), Hely the positions of `bitek` bits.
 template <class F> std::vector<std::string> szelesseggel(int bitek, F f) {
-  switch (bitek) {
-  case 16:
+  if (bitek == 16) {
     return f.template operator()<std::uint16_t>();
-  case 32:
-    return f.template operator()<std::uint32_t>();
-  default:
-    return f.template operator()<std::size_t>();
   }
+  return f.template operator()<std::size_t>();
 }
 
 std::vector<std::string> szavakkal(const std::string &sor, const Forma &f) {

@@ -40,15 +40,14 @@ struct SzavakAlap {
 // whitespace, so a token that has begun always ends, at the line's end at
 // the latest.
 //
-// Positions are of type `Hely`: std::uint16_t or std::uint32_t, fewer bytes
-// to widen, store and load, for lines up to `legfeljebb` bytes (ordinary
-// ones, all but giant ones), std::size_t for any line. The line is
+// Positions are of type `Hely`: std::uint16_t, fewer bytes to widen, store
+// and load, for lines up to `legfeljebb` bytes (ordinary ones, all but giant
+// ones), std::size_t for any line. The line is
 // classified by the steps L of a form, inside its function, given to each
 // call that may classify more of it.
 template <class Hely> class Szavak : public SzavakAlap {
 public:
-  static_assert(std::is_same_v<Hely, std::uint16_t> || std::is_same_v<Hely, std::uint32_t> ||
-                std::is_same_v<Hely, std::size_t>);
+  static_assert(std::is_same_v<Hely, std::uint16_t> || std::is_same_v<Hely, std::size_t>);
 
   // The longest line this form takes: every position, the line's end
   // included, fits in a Hely.

@@ -166,9 +166,8 @@ template <class L> void Enor::sorOlvas() {
         []<class M, class Sz>(std::string_view s, F1 *a, Sz *sz) { sorFelbont<M>(s, *a, *sz); }, ss,
         &versenyzo, &szavak);
   };
-  using Hely = typename L::Hely;
-  if (ss.size() <= std::min(hatar.kicsi, Szavak<Hely>::legfeljebb)) {
-    felbont(szavak(Hely{}));
+  if (ss.size() <= std::min(hatar.kicsi, Szavak<std::uint16_t>::legfeljebb)) {
+    felbont(kisSzavak);
   } else {
     felbont(hosszuSzavak);
   }

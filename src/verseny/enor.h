@@ -18,9 +18,8 @@ struct F1 {
   friend bool operator==(const F1 &, const F1 &) = default;
 };
 
-// Which lines have their tokens split with the narrow positions of the
-// form (16-bit in the vector forms, 32-bit in the portable one): those of
-// up to `kicsi` bytes that the width holds. Longer lines take positions of
+// Which lines have their tokens split with 16-bit positions: those of up to
+// `kicsi` bytes that the width holds. Longer lines take positions of
 // std::size_t. Narrower positions are fewer bytes to widen, store and load.
 struct Sorhatarok {
   std::size_t kicsi = SIZE_MAX;
@@ -55,9 +54,6 @@ private:
   void read();
   // Its line, found and split by the steps L of this run's form.
   template <class L> void sorOlvas();
-  // The tokenizer of positions of type Hely.
-  Szavak<std::uint16_t> &szavak(std::uint16_t /*hely*/) { return kisSzavak; }
-  Szavak<std::uint32_t> &szavak(std::uint32_t /*hely*/) { return rovidSzavak; }
 
   bool end = false;
   Sorhatarok hatar;    // the lines of narrow positions
@@ -66,7 +62,6 @@ private:
   SzovegFajl f;
   // The tokenizers of a line, kept from line to line with their buffers.
   Szavak<std::uint16_t> kisSzavak;
-  Szavak<std::uint32_t> rovidSzavak;
   Szavak<std::size_t> hosszuSzavak;
 };
 

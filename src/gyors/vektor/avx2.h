@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "sse42.h"
+#include "sse2.h"
 
 // What x86-64 processors have had since about 2013: AVX2, population count
 // and the bit-manipulation sets BMI1 and BMI2, 32 bytes a compare. Picked
@@ -29,15 +29,9 @@ struct V {
 
 // The vocabulary.
 struct Szokincs : Elemenkent<V> {
-  // SSE4.2's, with four 64-bit lanes and no masked time load (SSE4.2's
-  // steps build its laps, below).
-  static constexpr Kepessegek kepes = [] {
-    Kepessegek k = sse42::Szokincs::kepes;
-    k.ir12 = false;
-    k.savok = true;
-    k.tarol = true; // lap lists copied by its 32-byte vectors
-    return k;
-  }();
+  // Four 64-bit lanes, lap lists copied by its 32-byte vectors, and no
+  // masked time load (SSE2's steps build its laps, below).
+  static constexpr Kepessegek kepes{.savok = true, .tarol = true};
   using V = avx2::V;
   static constexpr std::size_t szel = 32;
 
@@ -45,36 +39,22 @@ struct Szokincs : Elemenkent<V> {
     return {_mm256_loadu_si256(static_cast<const __m256i *>(p))};
   }
   static void tarol(void *p, V v) noexcept { _mm256_storeu_si256(static_cast<__m256i *>(p), v.v); }
-  // Its laps built by SSE4.2's steps: one 16-byte load, and the number put
-  // in by one insert.
-  using KorEpito = Sse42::Lepesek;
-  // The 16-byte table in both halves: the shuffle looks up within each.
+  // Its laps built by SSE2's steps: one 16-byte load, masked, the number
+  // put in.
+  using KorEpito = Sse2::Lepesek;
   static V legfeljebb(V a, V b) noexcept {
     return {_mm256_cmpeq_epi8(_mm256_min_epu8(a.v, b.v), a.v)};
   }
   static std::uint64_t maszk(V a, V b) noexcept { return bitek(a) | bitek(b) << 32U; }
   static bool barmely(V v) noexcept { return _mm256_testz_si256(v.v, v.v) == 0; }
 
-  // The offsets widened as they are loaded, eight or four a store.
-  template <class Hely>
-  static void nyolcIr(Hely *ki, std::size_t d, const std::uint64_t &offsetek,
+  // The offsets widened as they are loaded.
+  static void nyolcIr(std::uint16_t *ki, std::size_t d, const std::uint64_t &offsetek,
                       std::size_t kezdet) noexcept {
-    Hely *const o = ki + d;
     const __m128i egyek = _mm_cvtsi64_si128(static_cast<long long>(offsetek));
-    auto *const q = reinterpret_cast<__m256i *>(o);
-    if constexpr (sizeof(Hely) == 2) {
-      const __m128i kezdetek = _mm_set1_epi16(static_cast<short>(kezdet));
-      _mm_storeu_si128(reinterpret_cast<__m128i *>(o),
-                       _mm_add_epi16(_mm_cvtepu8_epi16(egyek), kezdetek));
-    } else if constexpr (sizeof(Hely) == 4) {
-      const __m256i kezdetek = _mm256_set1_epi32(static_cast<int>(kezdet));
-      _mm256_storeu_si256(q, _mm256_add_epi32(_mm256_cvtepu8_epi32(egyek), kezdetek));
-    } else {
-      const __m256i kezdetek = _mm256_set1_epi64x(static_cast<long long>(kezdet));
-      _mm256_storeu_si256(q, _mm256_add_epi64(_mm256_cvtepu8_epi64(egyek), kezdetek));
-      _mm256_storeu_si256(
-          q + 1, _mm256_add_epi64(_mm256_cvtepu8_epi64(_mm_srli_epi64(egyek, 32)), kezdetek));
-    }
+    const __m128i kezdetek = _mm_set1_epi16(static_cast<short>(kezdet));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(ki + d),
+                     _mm_add_epi16(_mm_cvtepu8_epi16(egyek), kezdetek));
   }
 
   // Four signed 64-bit lanes.

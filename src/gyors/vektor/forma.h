@@ -14,7 +14,6 @@
 #include "neon.h"
 #include "neon32.h"
 #include "sse2.h"
-#include "sse42.h"
 #include "vsx.h"
 #include "zvektor.h"
 
@@ -33,8 +32,8 @@ template <class... K> struct Lista {};
 // Every form, the best first: a run takes the first one its processor runs;
 // the portable form, last, runs on every one (the two before it are its
 // every choice, only in a build that tests them).
-using Mind = Lista<Avx2, Sse42, Sse2, Neon, Neon32, Vsx, ZVektor, HordozhatoMind64,
-                   HordozhatoMind32, Hordozhato>;
+using Mind =
+    Lista<Avx2, Sse2, Neon, Neon32, Vsx, ZVektor, HordozhatoMind64, HordozhatoMind32, Hordozhato>;
 
 // A form, by its place in Mind.
 struct Forma {

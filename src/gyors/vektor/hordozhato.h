@@ -282,11 +282,6 @@ template <class V> struct HordozhatoForma {
     }
   }
 
-  // Ordinary lines are split with 32-bit positions: its positions are
-  // stored one at a time, so narrower ones save no work there, and the lap
-  // loop's loads of them cost more on some processors.
-  using Hely = std::uint32_t;
-
   // Copies no lap list itself: the processor's own copy does.
   static constexpr bool masolVektorral = false;
 

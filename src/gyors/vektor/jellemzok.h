@@ -22,12 +22,9 @@ inline constexpr bool sse2Alapban = false;
 // The C runtime reads the processor's features once, before main; these
 // only look them up.
 inline bool sse2() noexcept { return sse2Alapban || __builtin_cpu_supports("sse2"); }
-inline bool sse42() noexcept {
-  return __builtin_cpu_supports("sse4.2") && __builtin_cpu_supports("popcnt");
-}
 // With the bit-manipulation sets that AVX2 processors have beside it (Intel
 // since Haswell, AMD since Excavator): their three-operand shifts and masks
-// serve the lap walk. One without them takes the SSE4.2 form.
+// serve the lap walk. One without them takes the SSE2 form.
 inline bool avx2() noexcept {
   return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
          __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");

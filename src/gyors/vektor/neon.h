@@ -45,27 +45,11 @@ struct Szokincs : Elemenkent<V> {
   }
 
   // Eight offsets widened, plus kezdet, stored as positions.
-  template <class Hely>
-  [[gnu::always_inline]] static void nyolcIr(Hely *ki, std::size_t d, const std::uint64_t &offsetek,
+  [[gnu::always_inline]] static void nyolcIr(std::uint16_t *ki, std::size_t d,
+                                             const std::uint64_t &offsetek,
                                              std::size_t kezdet) noexcept {
-    Hely *const o = ki + d;
-    if constexpr (sizeof(Hely) == 2) {
-      const uint16x8_t alap = vdupq_n_u16(static_cast<std::uint16_t>(kezdet));
-      vst1q_u16(o, vaddw_u8(alap, vcreate_u8(offsetek)));
-      return;
-    }
-    const uint16x8_t egyek = vmovl_u8(vcreate_u8(offsetek));
-    if constexpr (sizeof(Hely) == 4) {
-      const uint32x4_t alap = vdupq_n_u32(static_cast<std::uint32_t>(kezdet));
-      vst1q_u32_x2(o, {vaddw_u16(alap, vget_low_u16(egyek)), vaddw_high_u16(alap, egyek)});
-    } else {
-      const uint64x2_t alap = vdupq_n_u64(kezdet);
-      const uint32x4_t also = vmovl_u16(vget_low_u16(egyek));
-      const uint32x4_t felso = vmovl_high_u16(egyek);
-      auto *const q = reinterpret_cast<std::uint64_t *>(o);
-      vst1q_u64_x2(q, {vaddw_u32(alap, vget_low_u32(also)), vaddw_high_u32(alap, also)});
-      vst1q_u64_x2(q + 4, {vaddw_u32(alap, vget_low_u32(felso)), vaddw_high_u32(alap, felso)});
-    }
+    const uint16x8_t alap = vdupq_n_u16(static_cast<std::uint16_t>(kezdet));
+    vst1q_u16(ki + d, vaddw_u8(alap, vcreate_u8(offsetek)));
   }
 
   static void ir16(unsigned char *t, V v) noexcept { vst1q_u8(t, v); }

@@ -48,23 +48,13 @@ struct Szokincs : Elemenkent<V> {
     return vget_lane_u64(vreinterpret_u64_u8(vpadd_u8(ab, cd)), 0);
   }
 
-  template <class Hely>
-  static void nyolcIr(Hely *ki, std::size_t d, const std::uint64_t &offsetek,
+  static void nyolcIr(std::uint16_t *ki, std::size_t d, const std::uint64_t &offsetek,
                       std::size_t kezdet) noexcept {
-    Hely *const o = ki + d;
-    static_assert(sizeof(Hely) <= 4, "a 32-bit processor's positions are at most 32-bit");
     // Loaded as bytes from the table: a 64-bit value taken into a vector
     // register instead makes GCC keep the whole mask's offsets live at once.
     const uint8x8_t bajtok = vld1_u8(reinterpret_cast<const std::uint8_t *>(&offsetek));
-    if constexpr (sizeof(Hely) == 2) {
-      const uint16x8_t alap = vdupq_n_u16(static_cast<std::uint16_t>(kezdet));
-      vst1q_u16(reinterpret_cast<std::uint16_t *>(o), vaddw_u8(alap, bajtok));
-      return;
-    }
-    const uint32x4_t alap = vdupq_n_u32(static_cast<std::uint32_t>(kezdet));
-    const uint16x8_t egyek = vmovl_u8(bajtok);
-    vst1q_u32(reinterpret_cast<std::uint32_t *>(o), vaddw_u16(alap, vget_low_u16(egyek)));
-    vst1q_u32(reinterpret_cast<std::uint32_t *>(o) + 4, vaddw_u16(alap, vget_high_u16(egyek)));
+    const uint16x8_t alap = vdupq_n_u16(static_cast<std::uint16_t>(kezdet));
+    vst1q_u16(ki + d, vaddw_u8(alap, bajtok));
   }
 
 private:

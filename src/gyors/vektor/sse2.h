@@ -47,32 +47,12 @@ struct Szokincs : Elemenkent<V> {
   static bool barmely(V v) noexcept { return _mm_movemask_epi8(v.v) != 0; }
 
   // Eight offsets widened with zeros, plus kezdet, stored as positions.
-  template <class Hely>
-  static void nyolcIr(Hely *ki, std::size_t d, const std::uint64_t &offsetek,
+  static void nyolcIr(std::uint16_t *ki, std::size_t d, const std::uint64_t &offsetek,
                       std::size_t kezdet) noexcept {
-    Hely *const o = ki + d;
-    const __m128i nulla = _mm_setzero_si128();
-    const __m128i ketbajtos =
-        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(&offsetek)), nulla);
-    auto *const q = reinterpret_cast<__m128i *>(o);
-    if constexpr (sizeof(Hely) == 2) {
-      const __m128i kezdetek = _mm_set1_epi16(static_cast<short>(kezdet));
-      _mm_storeu_si128(q, _mm_add_epi16(ketbajtos, kezdetek));
-      return;
-    }
-    const __m128i also = _mm_unpacklo_epi16(ketbajtos, nulla);
-    const __m128i felso = _mm_unpackhi_epi16(ketbajtos, nulla);
-    if constexpr (sizeof(Hely) == 4) {
-      const __m128i kezdetek = _mm_set1_epi32(static_cast<int>(kezdet));
-      _mm_storeu_si128(q, _mm_add_epi32(also, kezdetek));
-      _mm_storeu_si128(q + 1, _mm_add_epi32(felso, kezdetek));
-    } else {
-      const __m128i kezdetek = _mm_set1_epi64x(static_cast<long long>(kezdet));
-      _mm_storeu_si128(q, _mm_add_epi64(_mm_unpacklo_epi32(also, nulla), kezdetek));
-      _mm_storeu_si128(q + 1, _mm_add_epi64(_mm_unpackhi_epi32(also, nulla), kezdetek));
-      _mm_storeu_si128(q + 2, _mm_add_epi64(_mm_unpacklo_epi32(felso, nulla), kezdetek));
-      _mm_storeu_si128(q + 3, _mm_add_epi64(_mm_unpackhi_epi32(felso, nulla), kezdetek));
-    }
+    const __m128i ketbajtos = _mm_unpacklo_epi8(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i *>(&offsetek)), _mm_setzero_si128());
+    const __m128i kezdetek = _mm_set1_epi16(static_cast<short>(kezdet));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(ki + d), _mm_add_epi16(ketbajtos, kezdetek));
   }
 
   static void ir16(unsigned char *t, V v) noexcept {

@@ -38,35 +38,14 @@ struct Szokincs : Elemenkent<V> {
   }
 
   // The offset bytes widened with zeros by a byte permute.
-  template <class Hely>
-  static void nyolcIr(Hely *ki, std::size_t d, const std::uint64_t &offsetek,
+  static void nyolcIr(std::uint16_t *ki, std::size_t d, const std::uint64_t &offsetek,
                       std::size_t kezdet) noexcept {
-    Hely *const o = ki + d;
-    if constexpr (sizeof(Hely) == 2) {
-      using U16 = __vector unsigned short;
-      // Each offset byte followed by a zero byte.
-      const V ketbajtos = {0, 16, 1, 16, 2, 16, 3, 16, 4, 16, 5, 16, 6, 16, 7, 16};
-      const auto e = reinterpret_cast<V>(vec_splats(static_cast<unsigned long long>(offsetek)));
-      const U16 alap = vec_splats(static_cast<unsigned short>(kezdet));
-      vec_xst(vec_add(reinterpret_cast<U16>(vec_perm(e, ismet(0), ketbajtos)), alap), 0,
-              reinterpret_cast<unsigned short *>(o));
-    } else if constexpr (sizeof(Hely) != 4) {
-      // Giant lines only: a plain loop.
-      for (unsigned j = 0; j < 8; ++j) {
-        o[j] = static_cast<Hely>(kezdet + ((offsetek >> (8 * j)) & 0xFFU));
-      }
-    } else {
-      using U32 = __vector unsigned int;
-      const U32 alap = vec_splats(static_cast<unsigned>(kezdet));
-      const V nulla = ismet(0);
-      // Offset bytes 0-3 and 4-7, each followed by three zero bytes.
-      const V also = {0, 16, 16, 16, 1, 16, 16, 16, 2, 16, 16, 16, 3, 16, 16, 16};
-      const V felso = {4, 16, 16, 16, 5, 16, 16, 16, 6, 16, 16, 16, 7, 16, 16, 16};
-      const auto e = reinterpret_cast<V>(vec_splats(static_cast<unsigned long long>(offsetek)));
-      auto *const q = reinterpret_cast<unsigned *>(o);
-      vec_xst(vec_add(reinterpret_cast<U32>(vec_perm(e, nulla, also)), alap), 0, q);
-      vec_xst(vec_add(reinterpret_cast<U32>(vec_perm(e, nulla, felso)), alap), 16, q);
-    }
+    using U16 = __vector unsigned short;
+    // Each offset byte followed by a zero byte.
+    const V ketbajtos = {0, 16, 1, 16, 2, 16, 3, 16, 4, 16, 5, 16, 6, 16, 7, 16};
+    const auto e = reinterpret_cast<V>(vec_splats(static_cast<unsigned long long>(offsetek)));
+    const U16 alap = vec_splats(static_cast<unsigned short>(kezdet));
+    vec_xst(vec_add(reinterpret_cast<U16>(vec_perm(e, ismet(0), ketbajtos)), alap), 0, ki + d);
   }
 
 private:

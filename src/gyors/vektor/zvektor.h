@@ -55,36 +55,16 @@ struct Szokincs : Elemenkent<V> {
 
   // The offsets' first byte is the entry's lowest, so, big-endian, byte 7 of
   // the vector: a byte shuffle widens them with zeros.
-  template <class Hely>
-  [[gnu::always_inline]] static void nyolcIr(Hely *ki, std::size_t d, const std::uint64_t &offsetek,
+  [[gnu::always_inline]] static void nyolcIr(std::uint16_t *ki, std::size_t d,
+                                             const std::uint64_t &offsetek,
                                              std::size_t kezdet) noexcept {
-    Hely *const o = ki + d;
     // The eight offsets in the first doubleword, zeros after: one load.
     const auto e = reinterpret_cast<V>(
         __builtin_s390_vllezg(reinterpret_cast<const unsigned long long *>(&offsetek)));
-    if constexpr (sizeof(Hely) == 2) {
-      const U16 alap = U16{} + static_cast<unsigned short>(kezdet);
-      const V ketbajtos = {16, 7, 16, 6, 16, 5, 16, 4, 16, 3, 16, 2, 16, 1, 16, 0};
-      const U16 a = reinterpret_cast<U16>(__builtin_shuffle(e, V{}, ketbajtos)) + alap;
-      __builtin_memcpy(o, &a, sizeof a);
-    } else if constexpr (sizeof(Hely) == 4) {
-      const U32 alap = U32{} + static_cast<unsigned>(kezdet);
-      const V also = {16, 16, 16, 7, 16, 16, 16, 6, 16, 16, 16, 5, 16, 16, 16, 4};
-      const V felso = {16, 16, 16, 3, 16, 16, 16, 2, 16, 16, 16, 1, 16, 16, 16, 0};
-      const U32 a1 = reinterpret_cast<U32>(__builtin_shuffle(e, V{}, also)) + alap;
-      const U32 a2 = reinterpret_cast<U32>(__builtin_shuffle(e, V{}, felso)) + alap;
-      __builtin_memcpy(o, &a1, sizeof a1);
-      __builtin_memcpy(o + 4, &a2, sizeof a2);
-    } else {
-      const U64 alap = U64{} + kezdet;
-      for (unsigned j = 0; j < 4; ++j) {
-        const auto i0 = static_cast<unsigned char>(7 - 2 * j);
-        const auto i1 = static_cast<unsigned char>(6 - 2 * j);
-        const V ketto = {16, 16, 16, 16, 16, 16, 16, i0, 16, 16, 16, 16, 16, 16, 16, i1};
-        const U64 a = reinterpret_cast<U64>(__builtin_shuffle(e, V{}, ketto)) + alap;
-        __builtin_memcpy(o + 2 * j, &a, sizeof a);
-      }
-    }
+    const U16 alap = U16{} + static_cast<unsigned short>(kezdet);
+    const V ketbajtos = {16, 7, 16, 6, 16, 5, 16, 4, 16, 3, 16, 2, 16, 1, 16, 0};
+    const U16 a = reinterpret_cast<U16>(__builtin_shuffle(e, V{}, ketbajtos)) + alap;
+    __builtin_memcpy(ki + d, &a, sizeof a);
   }
 
 private:

@@ -11,8 +11,8 @@
 //   tolt(p)          the `szel` bytes at p
 //   maszk(v...)      bit i set where byte i of the 64 / szel compares is
 //   barmely(v)       true when any byte of v is set
-//   nyolcIr<Hely>(o, d, offsetek, kezdet)  the eight offset bytes, plus
-//                    kezdet, stored widened as positions at o + d
+//   nyolcIr(o, d, offsetek, kezdet)  the eight offset bytes, plus kezdet,
+//                    stored widened as 16-bit positions at o + d
 //
 // with the byte-by-byte ismet(c) (c in every byte), egyenlo(a, b) (all ones
 // where a == b), es, vagy and kivon of generic/elemenkent.h, and
@@ -54,10 +54,6 @@ template <class K> struct AltalanosLepesek {
   static_assert(K::kepes.tarol == requires(V v, unsigned char *p) { K::tarol(p, v); });
   static_assert(K::kepes.hosszBajtok == 0 || K::kepes.hosszBajtok == 16 ||
                 K::kepes.hosszBajtok == 32);
-
-  // The positions ordinary lines are split with: widening a mask's offsets
-  // to 16 bits costs a vector form least.
-  using Hely = std::uint16_t;
 
   // All ones on the bytes of v that separate tokens: space, tab, line feed,
   // vertical tab, form feed, carriage return.
@@ -141,9 +137,8 @@ template <class K> struct AltalanosLepesek {
   // The lap of number `szam` and inline time of n <= idoBelso bytes at s,
   // whose 16 bytes from s - idoHely may be read (the bytes before a time in
   // its line): one load masked to the time, given its length byte and the
-  // number, stored whole at k.
-  // Without the masked loads, by the steps the kernel names for it
-  // (`KorEpito`), else as the portable form builds it.
+  // number, stored whole at k. Without the masked loads, by the steps the
+  // kernel names for it (`KorEpito`), else as the portable form builds it.
   static void korTolt(unsigned char *k, std::uint32_t szam, const char *s, std::size_t n) noexcept {
     if constexpr (K::kepes.ir12) {
       const tablak::IdoSor &sor = tablak::korSorok.t[n];
@@ -157,13 +152,12 @@ template <class K> struct AltalanosLepesek {
   }
 
   // How many laps korokRovidek checks at once with positions of type Hely:
-  // those of the kernel's hosszBajtok bytes of positions, four positions a
-  // lap; 1 where it checks none.
+  // with 16-bit ones, those of the kernel's hosszBajtok bytes of positions,
+  // four positions a lap; else 1, none.
   template <class Hely>
-  static constexpr std::size_t
-      egyszerreKorok = sizeof(Hely) <= 4 && K::kepes.hosszBajtok / (4 * sizeof(Hely)) > 1
-                           ? K::kepes.hosszBajtok / (4 * sizeof(Hely))
-                           : 1;
+  static constexpr std::size_t egyszerreKorok =
+      std::is_same_v<Hely, std::uint16_t> &&K::kepes.hosszBajtok / 8 > 1 ? K::kepes.hosszBajtok / 8
+                                                                         : 1;
 
   // Whether each of the egyszerreKorok<Hely> laps whose tokens' positions
   // lie at q (a lap's four: its number's start and end, its time's start
@@ -178,8 +172,7 @@ template <class K> struct AltalanosLepesek {
     static_assert(std::endian::native == std::endian::little || sizeof(Hely) == 0,
                   "the grouped length check shifts lanes as little-endian ones");
     using H [[gnu::vector_size(K::szel)]] = Hely;
-    using W [[gnu::vector_size(K::szel)]] =
-        std::conditional_t<sizeof(Hely) == 2, std::uint32_t, std::uint64_t>;
+    using W [[gnu::vector_size(K::szel)]] = std::uint32_t;
     constexpr std::size_t savok = K::szel / sizeof(Hely);
     Hely korlatok[savok];
     for (std::size_t i = 0; i < savok; ++i) {
@@ -256,13 +249,21 @@ template <class K> struct AltalanosLepesek {
 
 private:
   // The positions of the bits of byte `b`, byte s of a mask, to o + d;
-  // their count.
+  // their count. 16-bit ones by the kernel's vectors; wider ones, those of
+  // giant lines, a position at a time.
   // (Indices as wide as a pointer: a constant row then folds into the
   // load's displacement.)
   template <class Hely>
   [[gnu::always_inline]] static std::size_t nyolc(std::size_t s, Hely *o, std::size_t d,
                                                   std::size_t kezdet, std::size_t b) noexcept {
-    K::template nyolcIr<Hely>(o, d, tablak::offsetek.t[s][b], kezdet);
+    const std::uint64_t &offsetek = tablak::offsetek.t[s][b];
+    if constexpr (std::is_same_v<Hely, std::uint16_t>) {
+      K::nyolcIr(o, d, offsetek, kezdet);
+    } else {
+      for (unsigned j = 0; j < 8; ++j) {
+        o[d + j] = static_cast<Hely>(kezdet + ((offsetek >> (8 * j)) & 0xFFU));
+      }
+    }
     return tablak::darabok.t[b];
   }
 };
