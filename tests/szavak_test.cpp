@@ -10,55 +10,45 @@
 
 namespace {
 
-using Utana = SzavakAlap::Utana;
-
 // Every way to run the tokenizer: 16-bit and std::size_t positions, each in
-// every form this processor runs, and each with the bytes after the line off
-// limits or readable.
+// every form this processor runs.
 struct Forma {
   int bitek; // of a position
   vektor::Forma forma;
-  Utana utana;
   std::string nev;
 };
 const std::vector<Forma> formak = [] {
   std::vector<Forma> ki;
-  for (const Utana u : {Utana::tilos, Utana::olvashato}) {
-    for (const int bitek : {16, static_cast<int>(8 * sizeof(std::size_t))}) {
-      for (const vektor::Forma f : futoFormak()) {
-        ki.push_back({bitek, f, u,
-                      " (" + std::to_string(bitek) + "-bit, " + vektor::nev(f) +
-                          (u == Utana::olvashato ? ", read past the end)" : ")")});
-      }
+  for (const int bitek : {16, static_cast<int>(8 * sizeof(std::size_t))}) {
+    for (const vektor::Forma f : futoFormak()) {
+      ki.push_back({bitek, f, " (" + std::to_string(bitek) + "-bit, " + vektor::nev(f) + ")"});
     }
   }
   return ki;
 }();
 
 // The line as the tokenizer gets it: with bytes after it that may be read,
-// a token's bytes, which must not join the line's last token, when the form
-// reads them; with none when it may not (so that a sanitizer sees any read).
-// Token bytes before it, too, which must not join its first token: the line
+// a token's bytes, which must not join the line's last token; token bytes
+// before it, too, which must not join its first token. The line
 // starts off an aligned word by its length's remainder, so that every length
 // meets every alignment of the 64-byte steps.
 struct Bemenet {
-  Bemenet(const std::string &sor, Utana u)
+  explicit Bemenet(const std::string &sor)
       : tar(std::string(sor.size() % 8, 'p') + sor +
-            (u == Utana::olvashato ? std::string(vektor::olvashato::szavakUtan, 'x') : "")),
+            std::string(vektor::olvashato::szavakUtan, 'x')),
         nezet(tar.data() + sor.size() % 8, sor.size()) {}
   std::string tar;
   std::string_view nezet;
 };
 
-template <class Hely>
-std::vector<std::string> szavakkal(const std::string &sor, vektor::Forma ut, Utana u) {
-  const Bemenet be(sor, u);
+template <class Hely> std::vector<std::string> szavakkal(const std::string &sor, vektor::Forma ut) {
+  const Bemenet be(sor);
   Szavak<Hely> szavak;
   std::vector<std::string> ki;
   vektor::szerint(
       ut,
-      []<class L>(std::string_view s, Utana uu, Szavak<Hely> *sz, std::vector<std::string> *k) {
-        sz->template kezd<L>(s, uu);
+      []<class L>(std::string_view s, Szavak<Hely> *sz, std::vector<std::string> *k) {
+        sz->template kezd<L>(s);
         std::string_view szo;
         while (sz->template vesz<L>(szo)) {
           k->emplace_back(szo);
@@ -68,21 +58,21 @@ std::vector<std::string> szavakkal(const std::string &sor, vektor::Forma ut, Uta
         EXPECT_FALSE(sz->template vesz<L>(szo));
         EXPECT_EQ(szo, "valtozatlan");
       },
-      be.nezet, u, &szavak, &ki);
+      be.nezet, &szavak, &ki);
   return ki;
 }
 
 // The same tokens taken as the lap loop takes them: every whole group of
 // four positions in hand, then a refill, then single takes at the end.
 template <class Hely>
-std::vector<std::string> csoportokkal(const std::string &sor, vektor::Forma ut, Utana u) {
-  const Bemenet be(sor, u);
+std::vector<std::string> csoportokkal(const std::string &sor, vektor::Forma ut) {
+  const Bemenet be(sor);
   Szavak<Hely> szavak;
   std::vector<std::string> ki;
   vektor::szerint(
       ut,
-      []<class L>(std::string_view s, Utana uu, Szavak<Hely> *sz, std::vector<std::string> *k) {
-        sz->template kezd<L>(s, uu);
+      []<class L>(std::string_view s, Szavak<Hely> *sz, std::vector<std::string> *k) {
+        sz->template kezd<L>(s);
         do {
           const Hely *h = sz->helyek();
           const std::size_t db = sz->kezben() / 4 * 4;
@@ -96,7 +86,7 @@ std::vector<std::string> csoportokkal(const std::string &sor, vektor::Forma ut, 
           k->emplace_back(szo);
         }
       },
-      be.nezet, u, &szavak, &ki);
+      be.nezet, &szavak, &ki);
   return ki;
 }
 
@@ -109,12 +99,10 @@ template <class F> std::vector<std::string> szelesseggel(int bitek, F f) {
 }
 
 std::vector<std::string> szavakkal(const std::string &sor, const Forma &f) {
-  return szelesseggel(f.bitek,
-                      [&]<class Hely>() { return szavakkal<Hely>(sor, f.forma, f.utana); });
+  return szelesseggel(f.bitek, [&]<class Hely>() { return szavakkal<Hely>(sor, f.forma); });
 }
 std::vector<std::string> csoportokkal(const std::string &sor, const Forma &f) {
-  return szelesseggel(f.bitek,
-                      [&]<class Hely>() { return csoportokkal<Hely>(sor, f.forma, f.utana); });
+  return szelesseggel(f.bitek, [&]<class Hely>() { return csoportokkal<Hely>(sor, f.forma); });
 }
 
 std::vector<std::string> folyammal(const std::string &sor) {
@@ -224,7 +212,10 @@ TEST(Szavak, AlignedWordsClassifyLikeSingleBytes) {
     for (std::size_t eltolas = 0; eltolas < 8; ++eltolas) {
       std::uint64_t vart = 0;
       for (std::size_t i = 0; i < 64; ++i) {
-        vart |= (SzavakAlap::ures(tar[eltolas + i]) ? std::uint64_t{1} : 0) << i;
+        vart |=
+            (vektor::tablak::ures(static_cast<unsigned char>(tar[eltolas + i])) ? std::uint64_t{1}
+                                                                                : 0)
+            << i;
       }
       ASSERT_EQ(vektor::Hordozhato::ures64Igazitva(tar + eltolas), vart) << "offset " << eltolas;
     }

@@ -7,23 +7,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string_view>
 #include <type_traits>
-
-// What every Szavak shares: the bytes after a line, and whitespace.
-struct SzavakAlap {
-  // Whether the olvashato::szavakUtan bytes that follow a line may be read
-  // (their values do not matter): then its last bytes are classified where
-  // they lie, not copied out first.
-  enum class Utana { tilos, olvashato };
-
-  // True for the bytes that separate tokens.
-  static constexpr bool ures(char c) noexcept {
-    return vektor::tablak::ures(static_cast<unsigned char>(c));
-  }
-};
 
 // The whitespace-separated tokens of one line, taken from the left like a
 // stream's >>: once a take has failed, every later take fails too, and a
@@ -45,7 +31,7 @@ struct SzavakAlap {
 // ones), std::size_t for any line. The line is
 // classified by the steps L of a form, inside its function, given to each
 // call that may classify more of it.
-template <class Hely> class Szavak : public SzavakAlap {
+template <class Hely> class Szavak {
 public:
   static_assert(std::is_same_v<Hely, std::uint16_t> || std::is_same_v<Hely, std::size_t>);
 
@@ -56,13 +42,13 @@ public:
   // No line yet: kezd gives it one.
   Szavak() noexcept = default;
   // Starts over on the tokens of `sor`, at most `legfeljebb` bytes, which
-  // must outlive their use (with the bytes after it, when they may be
-  // read): one object, kept by its owner, serves every line, and no
-  // caller's frame holds the buffer.
-  template <class L> void kezd(std::string_view sor, Utana u = Utana::tilos) noexcept {
+  // must outlive their use with the olvashato::szavakUtan bytes after it
+  // (readable, whatever their values: the line's last bytes are classified
+  // where they lie): one object, kept by its owner, serves every line, and
+  // no caller's frame holds the buffer.
+  template <class L> void kezd(std::string_view sor) noexcept {
     eleje = sor.data();
     n = sor.size();
-    utanaOlvashato = u == Utana::olvashato;
     kovetkezo = 0;
     elozoUres = 1;
     lezarva = false;
@@ -148,7 +134,6 @@ private:
     std::size_t k = kovetkezo;
     std::size_t d = db;
     std::uint64_t u = elozoUres;
-    const bool olvashato = utanaOlvashato;
     // (Forced inline: the steps may carry a target that only the form's
     // futtat has.)
     const auto lep = [&](std::size_t kezdet, Maszk m) __attribute__((always_inline)) {
@@ -166,7 +151,7 @@ private:
     }
     // The line's last bytes, fewer than 64.
     if (k < vege && vege - k < darab && d + darab < kapacitas) {
-      lep(k, maradek<L>(k, u, e, vege, olvashato));
+      lep(k, maradek<L>(k, u, e, vege));
       k = vege;
     }
     kovetkezo = k;
@@ -185,25 +170,9 @@ private:
   // past the end count as whitespace.
   template <class L>
   [[gnu::always_inline]] static Maszk maradek(std::size_t kezdet, std::uint64_t elozoUres,
-                                              const char *eleje, std::size_t n,
-                                              bool olvashato) noexcept {
-    const std::size_t maradt = n - kezdet;
+                                              const char *eleje, std::size_t n) noexcept {
     static_assert(darab <= vektor::olvashato::szavakUtan);
-    if (olvashato) {
-      return hatarMaszk(L::ures64(eleje + kezdet) | ~std::uint64_t{0} << maradt, elozoUres);
-    }
-    return hatarMaszk(masolva<L>(eleje + kezdet, maradt), elozoUres);
-  }
-
-  // The whitespace of the `maradt` < 64 bytes at p copied out, followed by
-  // spaces. Out of line, with the copy's buffer: the walk that every line
-  // takes then has no array a stack protector would guard.
-  template <class L>
-  [[gnu::noinline]] static std::uint64_t masolva(const char *p, std::size_t maradt) noexcept {
-    alignas(8) char tartalek[darab];
-    std::memset(tartalek, ' ', darab);
-    std::memcpy(tartalek, p, maradt);
-    return L::ures64(tartalek);
+    return hatarMaszk(L::ures64(eleje + kezdet) | ~std::uint64_t{0} << (n - kezdet), elozoUres);
   }
 
   // The boundaries of a 64-byte step whose whitespace is `ures64`.
@@ -213,7 +182,6 @@ private:
 
   const char *eleje = nullptr;
   std::size_t n = 0;
-  bool utanaOlvashato = false; // the szavakUtan bytes after the line may be read
   std::size_t kovetkezo = 0;   // first byte not yet classified
   std::uint64_t elozoUres = 1; // the byte before it is whitespace (or none)
   bool lezarva = false;        // the whole line is classified

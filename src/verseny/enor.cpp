@@ -98,12 +98,11 @@ template <class L, class Hely> struct SzavakFormaban {
 // its first byte.
 template <class L, class Hely>
 void sorFelbont(std::string_view sor, F1 &akt, Szavak<Hely> &szavak) {
-  constexpr auto olvashato = SzavakAlap::Utana::olvashato;
   if (!minta::vegenIdo(sor)) [[unlikely]] {
     // In a function of its own, which leaves the shape's way as it is.
     vektor::kulon<L>(
         []<class M>(std::string_view s, F1 *a, Szavak<Hely> *sz) {
-          sz->template kezd<M>(s, SzavakAlap::Utana::olvashato);
+          sz->template kezd<M>(s);
           SzavakFormaban<M, Hely> tokenek{*sz};
           if (fejFelbont(tokenek, *a) == Fej::korok) {
             korokFelbontLepesekkel<M>(*sz, a->kor);
@@ -124,7 +123,7 @@ void sorFelbont(std::string_view sor, F1 &akt, Szavak<Hely> &szavak) {
     mintaval = fej.mintaKezdhet(elso);
     break;
   case Fej::kifogyott: {
-    szavak.template kezd<L>(sor, olvashato);
+    szavak.template kezd<L>(sor);
     SzavakFormaban<L, Hely> tokenek{szavak};
     if (fejFelbont(tokenek, akt) != Fej::korok) {
       return;
@@ -136,7 +135,7 @@ void sorFelbont(std::string_view sor, F1 &akt, Szavak<Hely> &szavak) {
   const std::size_t vege =
       mintaval ? korokMintabol<L>(sor.data(), sor.size(), elso, akt.kor) : elso;
   if (vege != sor.size()) {
-    szavak.template kezd<L>(sor.substr(vege), olvashato);
+    szavak.template kezd<L>(sor.substr(vege));
     korokFelbontLepesekkel<L>(szavak, akt.kor);
   }
 }
