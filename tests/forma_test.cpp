@@ -119,15 +119,17 @@ namespace {
 // then test the form they name, not the one a run would choose.
 TEST(Szerint, HandsTheAlgorithmTheStepsOfTheFormItNames) {
   std::size_t db = 0;
-  vektor::elsoRa([&]<class K>() {
+  const auto ellenoriz = [&]<class K>() {
     if (K::fut()) {
       SCOPED_TRACE(K::nev);
       EXPECT_TRUE(vektor::szerint(
           vektor::forma<K>, []<class L>() { return std::is_same_v<L, typename K::Lepesek>; }));
       ++db;
     }
-    return false;
-  });
+  };
+  [&]<class... K>(vektor::Lista<K...>) {
+    (ellenoriz.template operator()<K>(), ...);
+  }(vektor::Epitett{});
   EXPECT_EQ(db, futoFormak().size());
 }
 

@@ -142,13 +142,19 @@ void sorFelbont(std::string_view sor, F1 &akt, Szavak<Hely> &szavak) {
 
 } // namespace
 
+// A line's whole work, for the steps L of a form.
+struct Enor::SorMunka {
+  template <class L> void operator()(Enor *e) const { e->sorOlvas<L>(); }
+};
+
 // The name is taken by value as the interface has it; one copy per run.
 Enor::Enor(std::string filenev, std::size_t blokk)
     : Enor(std::move(filenev), blokk, Sorhatarok{}) {}
 
 Enor::Enor(std::string filenev, std::size_t blokk, // NOLINT(performance-unnecessary-value-param)
            Sorhatarok hatarok, vektor::Forma valasztott)
-    : hatar(hatarok), forma(valasztott), f(filenev, blokk) {
+    : hatar(hatarok), sorMunka(vektor::belepesek<SorMunka, Enor *>[valasztott.sorszam]),
+      f(filenev, blokk) {
   if (!f.nyitva()) {
     kilep("Nem talalhato fajl", 1);
   }
@@ -184,7 +190,6 @@ void Enor::read() {
   // keeps its capacity for the lines to come. A line's whole work, its end
   // found, its head and its laps, runs in this run's form.
   versenyzo.kor.clear();
-  vektor::szerint(
-      forma, []<class L>(Enor *e) { e->sorOlvas<L>(); }, this);
+  sorMunka(SorMunka{}, this);
   f.sorKesz();
 }

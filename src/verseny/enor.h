@@ -56,9 +56,12 @@ private:
   template <class L> void sorOlvas();
 
   bool end = false;
-  Sorhatarok hatar;    // the lines of narrow positions
-  vektor::Forma forma; // chosen once, for the whole run
-  F1 versenyzo;        // nev and csapat carry over from line to line
+  Sorhatarok hatar; // the lines of narrow positions
+  // A line's whole work in a form, and its entry point in this run's form,
+  // chosen once, for the whole run.
+  struct SorMunka;
+  void (*sorMunka)(SorMunka, Enor *);
+  F1 versenyzo; // nev and csapat carry over from line to line
   SzovegFajl f;
   // The tokenizers of a line, kept from line to line with their buffers.
   Szavak<std::uint16_t> kisSzavak;

@@ -6,8 +6,10 @@
 // (generic/cel.h's KORIDO_FORMA): whether the build has it (`van`), every
 // processor of its kind runs it (`alapban`), this one does (`fut`), its
 // steps (`Lepesek`), `futtat`. A new form is its file and its entry in Mind.
-// Below them, the one thing the forms do to a lap's bytes that code
-// outside them calls: a lap list's copy.
+// A run's form is chosen once (valasztott); an algorithm runs in a form
+// through a table of its entry points, one a form (belepesek). Below them,
+// the one thing the forms do to a lap's bytes that code outside them calls:
+// a lap list's copy.
 
 #include "avx2.h"
 #include "hordozhato.h"
@@ -35,19 +37,7 @@ template <class... K> struct Lista {};
 using Mind =
     Lista<Avx2, Sse2, Neon, Neon32, Vsx, ZVektor, HordozhatoMind64, HordozhatoMind32, Hordozhato>;
 
-// A form, by its place in Mind.
-struct Forma {
-  std::uint8_t sorszam;
-  friend constexpr bool operator==(Forma, Forma) noexcept = default;
-};
-
 namespace reszlet {
-
-template <class K, class... T> constexpr std::uint8_t helye(Lista<T...> /*mind*/) noexcept {
-  std::uint8_t i = 0;
-  static_cast<void>(((std::is_same_v<K, T> || (++i, false)) || ...));
-  return i;
-}
 
 template <class... A, class... B> Lista<A..., B...> operator+(Lista<A...>, Lista<B...>);
 constexpr Lista<> epitettek(Lista<> /*mind*/) { return {}; }
@@ -61,72 +51,76 @@ template <class K, class... R> auto epitettek(Lista<K, R...> /*mind*/) {
   }
 }
 
+template <class K, class... T> constexpr std::uint8_t helye(Lista<T...> /*epitett*/) noexcept {
+  std::uint8_t i = 0;
+  static_cast<void>(((std::is_same_v<K, T> || (++i, false)) || ...));
+  return i;
+}
+
+// What is given of every form this build has, in its order.
+template <class Ertek> constexpr auto mindegyikre(Ertek ertek) {
+  return [&]<class... K>(Lista<K...>) {
+    return std::array{ertek.template operator()<K>()...};
+  }(decltype(epitettek(Mind{})){});
+}
+
 } // namespace reszlet
 
 // The forms this build has, the best first, up to the first that every
 // processor of its kind runs (to the portable one where it tests them all).
 using Epitett = decltype(reszlet::epitettek(Mind{}));
 
-template <class K> inline constexpr Forma forma = {reszlet::helye<K>(Mind{})};
+// A form, by its place among those this build has.
+struct Forma {
+  std::uint8_t sorszam;
+  friend constexpr bool operator==(Forma, Forma) noexcept = default;
+};
 
-// Calls f.template operator()<K>() for the forms K of this build, the best
-// first, until one returns true.
-template <class F> constexpr bool elsoRa(F f) {
-  return [&]<class... K>(Lista<K...>) { return (f.template operator()<K>() || ...); }(Epitett{});
-}
+template <class K> inline constexpr Forma forma = {reszlet::helye<K>(Epitett{})};
 
 // Every form this build has, the best first.
-inline constexpr auto formak = []<class... K>(Lista<K...>) {
-  return std::array<Forma, sizeof...(K)>{forma<K>...};
-}(Epitett{});
+inline constexpr auto formak = reszlet::mindegyikre([]<class K>() { return forma<K>; });
 
 // True when this processor runs form `f`.
 inline bool fut(Forma f) noexcept {
-  bool igen = false;
-  elsoRa([&]<class K>() { return f == forma<K> && (igen = K::fut(), true); });
-  return igen;
+  constexpr auto kerdesek = reszlet::mindegyikre([]<class K>() { return K::fut; });
+  return kerdesek[f.sorszam]();
 }
 
 // The form's name, for tests and benchmarks.
 inline const char *nev(Forma f) noexcept {
-  const char *n = "";
-  elsoRa([&]<class K>() { return f == forma<K> && (n = K::nev, true); });
-  return n;
+  constexpr auto nevek = reszlet::mindegyikre([]<class K>() { return K::nev; });
+  return nevek[f.sorszam];
 }
 
-// The form of this run, the best one its processor runs: chosen once, at
-// its first use.
+// The form of this run, the best one its processor runs (the last one
+// every processor of the build's kind runs): chosen once, at its first use.
 inline Forma valasztott() noexcept {
   static const Forma f = [] {
-    Forma b = forma<Hordozhato>;
-    elsoRa([&]<class K>() { return K::fut() && (b = forma<K>, true); });
-    return b;
+    for (const Forma k : formak) {
+      if (fut(k)) {
+        return k;
+      }
+    }
+    return formak.back();
   }();
   return f;
 }
 
-namespace reszlet {
+// The entry points of f's algorithm with arguments A..., one for the steps
+// of each form of this build, by its place: each its kernel's futtat, so
+// the algorithm is written once and built for each form, and a form is one
+// load from the table away. `f` is a lambda without captures, or a like
+// type, given its work as the arguments.
+template <class F, class... A>
+inline constexpr auto belepesek = reszlet::mindegyikre([]<class K>() {
+  return &K::template futtat<F, A...>;
+});
 
-// szerint's tests, the best form first, so that no jump table is built; the
-// last form is what is left.
-template <class K, class... R, class F, class... A>
-[[gnu::always_inline]] inline decltype(auto) szerint(Lista<K, R...> /*formak*/, Forma f, F fv,
-                                                     A... a) {
-  if constexpr (sizeof...(R) != 0) {
-    if (f != forma<K>) {
-      return szerint(Lista<R...>{}, f, fv, a...);
-    }
-  }
-  return K::futtat(fv, a...);
-}
-
-} // namespace reszlet
-
-// Runs `f.template operator()<L>(a...)`, L the steps of form `forma`, in its
-// kernel's futtat, and returns what it returns: the algorithm written once,
-// built for each form. `f` is a lambda without captures, given its work as `a`.
+// Runs `f.template operator()<L>(a...)`, L the steps of form `forma`, and
+// returns what it returns.
 template <class F, class... A> decltype(auto) szerint(Forma forma, F f, A... a) {
-  return reszlet::szerint(Epitett{}, forma, f, a...);
+  return belepesek<F, A...>[forma.sorszam](f, a...);
 }
 
 // Runs `f.template operator()<L>(a...)` as szerint does, for the steps L of
