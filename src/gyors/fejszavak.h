@@ -56,9 +56,6 @@ public:
   void visszaad() noexcept { kezdetek |= elozo; }
   // Where the token in hand starts; only while one is.
   std::size_t kovetkezo() const noexcept { return vektor::alsoBit(kezdetek); }
-  // Whether a lap of the common shape may follow the whitespace at p (see
-  // minta::kezdhet).
-  bool mintaKezdhet(std::size_t p) const noexcept { return minta::kezdhet(ures, p); }
 
   // The line's head goes on past the mask: the takes tell nothing of it.
   bool kifogyott = false;

@@ -43,20 +43,6 @@ static_assert((ablakKorok - 1) * legrovidebb < 64 && ablakKorok * legrovidebb >=
           !vektor::tablak::ures(static_cast<unsigned char>(sor[n - 1])));
 }
 
-// Whether the lap that follows the whitespace at byte p of the 64 bytes
-// whose whitespace is `ures` (bit i: byte i) may have the shape: false when
-// the mask shows another (a number of another length, a time of another
-// length, more whitespace), so that a line of another shape goes to the
-// token walk from its first lap, paying no step of the shape's walk.
-[[gnu::always_inline]] inline bool kezdhet(std::uint64_t ures, std::size_t p) noexcept {
-  if (p + legrovidebb + 2 > 64) {
-    return true; // the mask does not reach the lap's end
-  }
-  // Whitespace at the lap's start, after its number and after its time.
-  const std::uint64_t m = ures >> p;
-  return (m & 0xFFFU) == 0x805U || (m & 0x1FFFU) == 0x1009U;
-}
-
 // The tokens of exactly eight bytes whose first byte lies among the 64
 // bytes whose whitespace is `ures` (bit i: byte i), each as the bit of its
 // first byte: eight bytes that are not whitespace, between two that are.

@@ -113,14 +113,12 @@ void sorFelbont(std::string_view sor, F1 &akt, Szavak<Hely> &szavak) {
   }
   // The first lap number follows the team, so whitespace is before it.
   std::size_t elso = 0;
-  bool mintaval = true; // laps of the shape may follow
   FejSzavak fej(sor, L::ures64(sor.data()));
   switch (fejFelbont(fej, akt)) {
   case Fej::korNelkul:
     return;
   case Fej::korok:
     elso = fej.kovetkezo() - 1;
-    mintaval = fej.mintaKezdhet(elso);
     break;
   case Fej::kifogyott: {
     szavak.template kezd<L>(sor);
@@ -132,8 +130,7 @@ void sorFelbont(std::string_view sor, F1 &akt, Szavak<Hely> &szavak) {
     break;
   }
   }
-  const std::size_t vege =
-      mintaval ? korokMintabol<L>(sor.data(), sor.size(), elso, akt.kor) : elso;
+  const std::size_t vege = korokMintabol<L>(sor.data(), sor.size(), elso, akt.kor);
   if (vege != sor.size()) {
     szavak.template kezd<L>(sor.substr(vege));
     korokFelbontLepesekkel<L>(szavak, akt.kor);

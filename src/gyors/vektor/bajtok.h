@@ -142,42 +142,12 @@ template <class T, std::size_t A> T szovegSorrendben(const void *p) noexcept {
 
 // Copies n units of 16 bytes between places aligned to 8 bytes, the way
 // that costs the processor fewest instructions: the C library's memcpy,
-// except where that moves 8-byte words though the baseline has 16-byte
-// vector loads and stores (POWER8 and later: vectors, four a round), or
-// moves at most 8 bytes an instruction where one load and one store
-// multiple of eight registers move 32 bytes (ARM). (The POWER loops keep an
-// empty asm, which the compiler would otherwise make a call of memcpy again.)
+// except where that moves at most 8 bytes an instruction where one load and
+// one store multiple of eight registers move 32 bytes (ARM).
 inline void egysegekMasol(void *cel, const void *forras, std::size_t n) noexcept {
   auto *d = static_cast<unsigned char *>(cel);
   const auto *s = static_cast<const unsigned char *>(forras);
-#if defined(__powerpc64__) && defined(__VSX__)
-  using Bajt16 = unsigned char __attribute__((vector_size(16)));
-  for (std::size_t k = n / 4; k != 0; --k) {
-    Bajt16 a;
-    Bajt16 b;
-    Bajt16 c;
-    Bajt16 e;
-    std::memcpy(&a, s, 16);
-    std::memcpy(&b, s + 16, 16);
-    std::memcpy(&c, s + 32, 16);
-    std::memcpy(&e, s + 48, 16);
-    __asm__("" : "+r"(d));
-    std::memcpy(d, &a, 16);
-    std::memcpy(d + 16, &b, 16);
-    std::memcpy(d + 32, &c, 16);
-    std::memcpy(d + 48, &e, 16);
-    s += 64;
-    d += 64;
-  }
-  for (std::size_t k = n % 4; k != 0; --k) {
-    Bajt16 a;
-    std::memcpy(&a, s, 16);
-    __asm__("" : "+r"(d));
-    std::memcpy(d, &a, 16);
-    s += 16;
-    d += 16;
-  }
-#elif defined(__arm__)
+#if defined(__arm__)
   // Eight registers the frame pointer (r7 in Thumb, r11 in ARM code) is not
   // among, in ascending order as the instructions take them.
   for (std::size_t k = n / 2; k != 0; --k) {
