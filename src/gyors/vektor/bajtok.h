@@ -51,16 +51,9 @@ inline constexpr DeBruijnSorrend deBruijnSorrend = [] {
 
 #include "generic/alsobit.h"
 
-// The place of the highest set bit of m != 0: a word at a time on a 32-bit
-// processor, where a 64-bit scan is a library call.
+// The place of the highest set bit of m != 0.
 [[gnu::always_inline]] inline std::size_t felsoBit(std::uint64_t m) noexcept {
-  if constexpr (sizeof(void *) < 8) {
-    const auto felso = static_cast<std::uint32_t>(m >> 32);
-    return felso != 0 ? 63 - static_cast<std::size_t>(__builtin_clz(felso))
-                      : 31 - static_cast<std::size_t>(__builtin_clz(static_cast<std::uint32_t>(m)));
-  } else {
-    return 63 - static_cast<std::size_t>(__builtin_clzll(m));
-  }
+  return 63 - static_cast<std::size_t>(__builtin_clzll(m));
 }
 
 // How the laps of the common shape are walked (korminta.h): on a 64-bit
