@@ -88,6 +88,18 @@ template <class L, class Hely> struct SzavakFormaban {
 };
 
 // Splits `sor`, a line of the reader (so followed by readable bytes), into
+// `akt`, whose laps are empty, token by token from its first byte: its
+// head, then its laps.
+template <class L, class Hely>
+void tokenenkent(std::string_view sor, F1 &akt, Szavak<Hely> &szavak) {
+  szavak.template kezd<L>(sor);
+  SzavakFormaban<L, Hely> tokenek{szavak};
+  if (fejFelbont(tokenek, akt) == Fej::korok) {
+    korokFelbontLepesekkel<L>(szavak, akt.kor);
+  }
+}
+
+// Splits `sor`, a line of the reader (so followed by readable bytes), into
 // `akt`, whose laps are empty: name words, the team as the word before the
 // first non-zero number (from the third token on), then lap number and time
 // pairs. The line is split by the steps L: the head from the whitespace
@@ -101,13 +113,7 @@ void sorFelbont(std::string_view sor, F1 &akt, Szavak<Hely> &szavak) {
   if (!minta::vegenIdo(sor)) [[unlikely]] {
     // In a function of its own, which leaves the shape's way as it is.
     vektor::kulon<L>(
-        []<class M>(std::string_view s, F1 *a, Szavak<Hely> *sz) {
-          sz->template kezd<M>(s);
-          SzavakFormaban<M, Hely> tokenek{*sz};
-          if (fejFelbont(tokenek, *a) == Fej::korok) {
-            korokFelbontLepesekkel<M>(*sz, a->kor);
-          }
-        },
+        []<class M>(std::string_view s, F1 *a, Szavak<Hely> *sz) { tokenenkent<M>(s, *a, *sz); },
         sor, &akt, &szavak);
     return;
   }
@@ -162,16 +168,16 @@ template <class L> void Enor::sorOlvas() {
   if (ss.empty()) {
     return;
   }
-  // Each width of positions splits its lines in a function of its own.
-  const auto felbont = [&](auto &szavak) {
-    vektor::kulon<L>(
-        []<class M, class Sz>(std::string_view s, F1 *a, Sz *sz) { sorFelbont<M>(s, *a, *sz); }, ss,
-        &versenyzo, &szavak);
-  };
+  // Each in a function of its own: an ordinary line by its shape, with
+  // 16-bit positions, a longer one token by token with wide ones.
   if (ss.size() <= std::min(hatar.kicsi, Szavak<std::uint16_t>::legfeljebb)) {
-    felbont(kisSzavak);
+    vektor::kulon<L>([]<class M>(std::string_view s, F1 *a,
+                                 Szavak<std::uint16_t> *sz) { sorFelbont<M>(s, *a, *sz); },
+                     ss, &versenyzo, &kisSzavak);
   } else {
-    felbont(hosszuSzavak);
+    vektor::kulon<L>([]<class M>(std::string_view s, F1 *a,
+                                 Szavak<std::size_t> *sz) { tokenenkent<M>(s, *a, *sz); },
+                     ss, &versenyzo, &hosszuSzavak);
   }
 }
 

@@ -110,17 +110,24 @@ template <class K> struct AltalanosLepesek {
   static std::size_t sorvegElso(const char *p) noexcept { return alsoBit(maszk64<Jel::sorveg>(p)); }
 
   // Writes the position of every set bit of `m` (bit i: position kezdet + i)
-  // to `o`, in order, and returns their count. Each byte of the mask looks
-  // up the offsets of its set bits, which are stored eight at a time, with
-  // no branch on where its bits are: the stores past a byte's last bit stay
-  // below o + 64 and are overwritten by the next byte's.
+  // to `o`, in order, and returns their count. 16-bit positions: each byte
+  // of the mask looks up the offsets of its set bits, which are stored
+  // eight at a time, with no branch on where its bits are: the stores past
+  // a byte's last bit stay below o + 64 and are overwritten by the next
+  // byte's. Wider ones, those of giant lines: a set bit a round.
   template <class Hely>
   static std::size_t lapit(Hely *o, std::size_t kezdet, std::uint64_t m) noexcept {
     // The output moves on by pointer, which most processors add with a
     // shift for free.
     Hely *p = o;
-    for (unsigned s = 0; s < 8; ++s) {
-      p += nyolc(s, p, 0, kezdet, static_cast<unsigned>(m >> (8 * s)) & 0xFFU);
+    if constexpr (std::is_same_v<Hely, std::uint16_t>) {
+      for (unsigned s = 0; s < 8; ++s) {
+        p += nyolc(s, p, 0, kezdet, static_cast<unsigned>(m >> (8 * s)) & 0xFFU);
+      }
+    } else {
+      for (; m != 0; m &= m - 1) {
+        *p++ = static_cast<Hely>(kezdet + alsoBit(m));
+      }
     }
     return static_cast<std::size_t>(p - o);
   }
@@ -248,22 +255,13 @@ template <class K> struct AltalanosLepesek {
   }
 
 private:
-  // The positions of the bits of byte `b`, byte s of a mask, to o + d;
-  // their count. 16-bit ones by the kernel's vectors; wider ones, those of
-  // giant lines, a position at a time.
+  // The positions of the bits of byte `b`, byte s of a mask, to o + d, by
+  // the kernel's vectors; their count.
   // (Indices as wide as a pointer: a constant row then folds into the
   // load's displacement.)
-  template <class Hely>
-  [[gnu::always_inline]] static std::size_t nyolc(std::size_t s, Hely *o, std::size_t d,
+  [[gnu::always_inline]] static std::size_t nyolc(std::size_t s, std::uint16_t *o, std::size_t d,
                                                   std::size_t kezdet, std::size_t b) noexcept {
-    const std::uint64_t &offsetek = tablak::offsetek.t[s][b];
-    if constexpr (std::is_same_v<Hely, std::uint16_t>) {
-      K::nyolcIr(o, d, offsetek, kezdet);
-    } else {
-      for (unsigned j = 0; j < 8; ++j) {
-        o[d + j] = static_cast<Hely>(kezdet + ((offsetek >> (8 * j)) & 0xFFU));
-      }
-    }
+    K::nyolcIr(o, d, tablak::offsetek.t[s][b], kezdet);
     return tablak::darabok.t[b];
   }
 };
