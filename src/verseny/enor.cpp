@@ -108,13 +108,12 @@ void tokenenkent(std::string_view sor, F1 &akt, Szavak<Hely> &szavak) {
 // first lap number on, and the rest of the line token by token. A line
 // whose last token is not a time of the shape goes token by token from
 // its first byte.
-template <class L, class Hely>
-void sorFelbont(std::string_view sor, F1 &akt, Szavak<Hely> &szavak) {
+template <class L> void sorFelbont(std::string_view sor, F1 &akt, Szavak<std::uint16_t> &szavak) {
   if (!minta::vegenIdo(sor)) [[unlikely]] {
     // In a function of its own, which leaves the shape's way as it is.
-    vektor::kulon<L>(
-        []<class M>(std::string_view s, F1 *a, Szavak<Hely> *sz) { tokenenkent<M>(s, *a, *sz); },
-        sor, &akt, &szavak);
+    vektor::kulon<L>([]<class M>(std::string_view s, F1 *a,
+                                 Szavak<std::uint16_t> *sz) { tokenenkent<M>(s, *a, *sz); },
+                     sor, &akt, &szavak);
     return;
   }
   // The first lap number follows the team, so whitespace is before it.
@@ -128,7 +127,7 @@ void sorFelbont(std::string_view sor, F1 &akt, Szavak<Hely> &szavak) {
     break;
   case Fej::kifogyott: {
     szavak.template kezd<L>(sor);
-    SzavakFormaban<L, Hely> tokenek{szavak};
+    SzavakFormaban<L, std::uint16_t> tokenek{szavak};
     if (fejFelbont(tokenek, akt) != Fej::korok) {
       return;
     }

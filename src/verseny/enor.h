@@ -18,9 +18,10 @@ struct F1 {
   friend bool operator==(const F1 &, const F1 &) = default;
 };
 
-// Which lines have their tokens split with 16-bit positions: those of up to
-// `kicsi` bytes that the width holds. Longer lines take positions of
-// std::size_t. Narrower positions are fewer bytes to widen, store and load.
+// Which lines are split by their shape, with 16-bit positions: those of up
+// to `kicsi` bytes that the width holds. Longer lines go token by token,
+// with positions of std::size_t. Narrower positions are fewer bytes to
+// widen, store and load.
 struct Sorhatarok {
   std::size_t kicsi = SIZE_MAX;
 };
