@@ -281,6 +281,7 @@ template <class V> struct HordozhatoForma {
       elrendezes::helybenTolt(k + elrendezes::idoHely, s, n);
     }
   }
+  using KorEpito = HordozhatoForma; // builds its laps itself
 
   // Copies no lap list itself: the processor's own copy does.
   static constexpr bool masolVektorral = false;

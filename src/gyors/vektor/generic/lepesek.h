@@ -144,19 +144,26 @@ template <class K> struct AltalanosLepesek {
   // The lap of number `szam` and inline time of n <= idoBelso bytes at s,
   // whose 16 bytes from s - idoHely may be read (the bytes before a time in
   // its line): one load masked to the time, given its length byte and the
-  // number, stored whole at k. Without the masked loads, by the steps the
-  // kernel names for it (`KorEpito`), else as the portable form builds it.
-  static void korTolt(unsigned char *k, std::uint32_t szam, const char *s, std::size_t n) noexcept {
-    if constexpr (K::kepes.ir12) {
-      const tablak::IdoSor &sor = tablak::korSorok.t[n];
-      const V ido = K::es(K::tolt(s - elrendezes::idoHely), K::igazitva(sor.maszk));
-      K::ir16(k, K::szammal(K::vagy(ido, K::igazitva(sor.hossz)), szam));
-    } else if constexpr (requires { typename K::KorEpito; }) {
-      K::KorEpito::korTolt(k, szam, s, n);
-    } else {
-      Hordozhato::korTolt(k, szam, s, n);
-    }
+  // number, stored whole at k.
+  static void korTolt(unsigned char *k, std::uint32_t szam, const char *s, std::size_t n) noexcept
+      requires(K::kepes.ir12) {
+    const tablak::IdoSor &sor = tablak::korSorok.t[n];
+    const V ido = K::es(K::tolt(s - elrendezes::idoHely), K::igazitva(sor.maszk));
+    K::ir16(k, K::szammal(K::vagy(ido, K::igazitva(sor.hossz)), szam));
   }
+  // The steps that build this form's laps (korTolt): its own where it has
+  // the masked loads, else those the kernel names, else the portable form's,
+  // called straight from the lap loop (on IBM Z, where this form's steps are
+  // calls of their own, so a lap costs no call).
+  using KorEpito = typename decltype([] {
+    if constexpr (K::kepes.ir12) {
+      return std::type_identity<AltalanosLepesek>{};
+    } else if constexpr (requires { typename K::KorEpito; }) {
+      return std::type_identity<typename K::KorEpito>{};
+    } else {
+      return std::type_identity<Hordozhato>{};
+    }
+  }())::type;
 
   // How many laps korokRovidek checks at once with positions of type Hely:
   // with 16-bit ones, those of the kernel's hosszBajtok bytes of positions,
