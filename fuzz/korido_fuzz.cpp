@@ -37,8 +37,9 @@ std::size_t blokkMeret(std::size_t hossz) {
   return hossz % 8 == 0 ? aprok[hossz / 8 % std::size(aprok)] : tobbi[hossz % std::size(tobbi)];
 }
 
-// Which lines are split with the form's narrow positions: one input in four
-// puts every line in 64-bit ones instead.
+// Which lines are split by their shape with 16-bit positions: one input in
+// four sends every line the long lines' way, token by token with wide
+// positions.
 Sorhatarok hatarok(std::size_t hossz) {
   if (hossz % 4 == 1) {
     return {0};

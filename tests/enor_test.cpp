@@ -48,14 +48,14 @@ public:
   const std::string ut;
 };
 
-// Every width of token positions the lines may be split with: the form's
-// narrow ones where they hold the line, and every line forced to 64-bit
-// positions.
+// Both ways a line may be split: by its shape with 16-bit positions where
+// they hold the line, and every line forced the long lines' way, token by
+// token with wide positions.
 struct Szelesseg {
   Sorhatarok hatarok;
   const char *nev;
 };
-const Szelesseg szelessegek[] = {{{}, ", narrow positions"}, {{0}, ", 64-bit positions"}};
+const Szelesseg szelessegek[] = {{{}, ", narrow positions"}, {{0}, ", wide positions"}};
 
 // Walks the whole enumeration and checks that steps after the end change
 // nothing.
@@ -533,8 +533,9 @@ TEST(EnorReferencia, AgreesWithThePlainModelAtEveryEndOfALine) {
 
 // Lines of laps just under, at and just over the longest line 16-bit
 // positions hold, the last token ending on the line's last byte or followed
-// by whitespace: each gets the records of the plain model, in the widths
-// the form takes and in 16-bit positions wherever they hold the line.
+// by whitespace: each gets the records of the plain model, by its shape
+// where 16-bit positions hold the line and token by token where they do
+// not.
 TEST(EnorReferencia, AgreesWithThePlainModelAroundThe16BitLimit) {
   const std::size_t hatar = Szavak<std::uint16_t>::legfeljebb;
   for (const std::size_t hossz : {hatar - 1, hatar, hatar + 1, hatar + 2}) {
