@@ -66,12 +66,16 @@ template <class T> T sorrendben(const unsigned char *p) noexcept {
 }
 
 // What the processor's form does to a lap's bytes (vektor/forma.h,
-// vektor/elrendezes.h): a lap list's copy, and an inline time written from
-// its text.
+// vektor/elrendezes.h): a lap list's copy, an inline time written from its
+// text, and a whole lap built from its line.
 using elrendezes::helybenTolt;
 using elrendezes::ir;
 using vektor::korokMasol;
 using vektor::korokMasolFormaban;
+
+// The steps that build a whole lap from its line (korTolt) for the steps L
+// of the line's form.
+template <class L> using KorEpito = typename L::KorEpito;
 
 } // namespace korbajtok
 

@@ -28,8 +28,8 @@ struct Korido {
   template <class L>
   [[gnu::always_inline]] Korido(std::int32_t szam, std::string_view szoveg, Sorbol<L> /*sorbol*/)
       : ido(IdoSzoveg::Irando{}) {
-    L::KorEpito::korTolt(reinterpret_cast<unsigned char *>(this), static_cast<std::uint32_t>(szam),
-                         szoveg.data(), szoveg.size());
+    korbajtok::KorEpito<L>::korTolt(reinterpret_cast<unsigned char *>(this),
+                                    static_cast<std::uint32_t>(szam), szoveg.data(), szoveg.size());
   }
 
   // (Each constructor sets it: the parser's writes the whole lap at once.)

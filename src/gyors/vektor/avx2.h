@@ -30,7 +30,7 @@ struct V {
 // The vocabulary.
 struct Szokincs : Elemenkent<V> {
   // Four 64-bit lanes, lap lists copied by its 32-byte vectors, and no
-  // masked time load (SSE2's steps build its laps, below).
+  // masked lap load (SSE2's steps build its laps, below).
   static constexpr Kepessegek kepes{.savok = true, .tarol = true};
   using V = avx2::V;
   static constexpr std::size_t szel = 32;

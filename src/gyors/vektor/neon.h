@@ -12,7 +12,6 @@
 #if defined(__aarch64__) && defined(__ARM_NEON)
 
 #include <arm_neon.h>
-#include <cstring>
 
 namespace vektor {
 
@@ -24,7 +23,7 @@ using V = uint8x16_t;
 #include "generic/elemenkent.h"
 
 struct Szokincs : Elemenkent<V> {
-  static constexpr Kepessegek kepes{.ir12 = true};
+  static constexpr Kepessegek kepes{.ir16 = true};
   using V = neon::V;
   static constexpr std::size_t szel = 16;
 
@@ -55,11 +54,6 @@ struct Szokincs : Elemenkent<V> {
   static void ir16(unsigned char *t, V v) noexcept { vst1q_u8(t, v); }
   static V szammal(V v, std::uint32_t x) noexcept {
     return vreinterpretq_u8_u32(vsetq_lane_u32(x, vreinterpretq_u32_u8(v), 0));
-  }
-  static void ir12(unsigned char *t, V v) noexcept {
-    vst1_u8(t, vget_low_u8(v));
-    const std::uint32_t w = vgetq_lane_u32(vreinterpretq_u32_u8(v), 2);
-    std::memcpy(t + 8, &w, 4);
   }
 };
 

@@ -9,7 +9,6 @@
 // x86's 16-byte compares: the baseline of x86-64, and on 32-bit x86, whose
 // baseline lacks them, picked at run time.
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-#include <cstring>
 #include <emmintrin.h>
 
 namespace vektor {
@@ -28,7 +27,7 @@ struct V {
 
 // The vocabulary.
 struct Szokincs : Elemenkent<V> {
-  static constexpr Kepessegek kepes{.ir12 = true};
+  static constexpr Kepessegek kepes{.ir16 = true};
   using V = sse2::V;
   static constexpr std::size_t szel = 16;
 
@@ -60,11 +59,6 @@ struct Szokincs : Elemenkent<V> {
   }
   static V szammal(V v, std::uint32_t x) noexcept {
     return {_mm_or_si128(v.v, _mm_cvtsi32_si128(static_cast<int>(x)))};
-  }
-  static void ir12(unsigned char *t, V v) noexcept {
-    _mm_storel_epi64(reinterpret_cast<__m128i *>(t), v.v);
-    const auto w = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(v.v, 8)));
-    std::memcpy(t + 8, &w, 4);
   }
 
 private:

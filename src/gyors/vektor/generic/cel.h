@@ -33,7 +33,7 @@ namespace vektor {
 // choose by the statement, and a kernel whose statement and definitions
 // disagree does not compile.
 struct Kepessegek {
-  bool ir12 = false;  // igazitva(p), ir12(t, v), ir16(t, v), szammal(v, x): masked time loads
+  bool ir16 = false;  // igazitva(p), ir16(t, v), szammal(v, x): a lap's masked load
   bool savok = false; // Sav4 and the sav... operations: the fastest-lap step
   bool tarol = false; // tarol(p, v): a vector stored anywhere, copies by vectors
   // A choice too: the lap loop checks the lengths of the laps of this many

@@ -4,7 +4,7 @@
 
 // The steps of the algorithms, written once over the vocabulary of a vector
 // kernel K: the whitespace mask of 64 bytes, the line-end search, a mask's
-// bits turned into positions, the masked load of a time and the
+// bits turned into positions, the masked load of a lap and the
 // fastest-lap step. A kernel names its vector type V of `szel` bytes and
 // gives, on it:
 //
@@ -20,10 +20,9 @@
 // these it states in `kepes` (generic/cel.h's Kepessegek), and the steps
 // take each where stated:
 //
-//   igazitva(p), ir12(t, v), ir16(t, v), szammal(v, x)  the 16 bytes at an
-//                    aligned p; the first 12 bytes of a 16-byte v stored at
-//                    t, and all 16; v, whose first four bytes are zero,
-//                    with the 32-bit x in them
+//   igazitva(p), ir16(t, v), szammal(v, x)  the 16 bytes at an aligned p;
+//                    a 16-byte v stored at t; v, whose first four bytes are
+//                    zero, with the 32-bit x in them
 //   Sav4, sav4, savIsmet, ...  four 64-bit lanes (see leggyorsabb.h)
 //   tarol(p, v)      v stored at p, at any alignment: lap lists copied by
 //                    the kernel's vectors rather than the C library's
@@ -44,9 +43,8 @@ template <class K> struct AltalanosLepesek {
   static_assert(sorvegLepes <= olvashato::keresUtan);
 
   // What K states it has, and what it defines, agree.
-  static_assert(K::kepes.ir12 == requires(V v, unsigned char *t) {
+  static_assert(K::kepes.ir16 == requires(V v, unsigned char *t) {
     K::igazitva(t);
-    K::ir12(t, v);
     K::ir16(t, v);
     K::szammal(v, std::uint32_t{0});
   });
@@ -114,7 +112,9 @@ template <class K> struct AltalanosLepesek {
   // of the mask looks up the offsets of its set bits, which are stored
   // eight at a time, with no branch on where its bits are: the stores past
   // a byte's last bit stay below o + 64 and are overwritten by the next
-  // byte's. Wider ones, those of giant lines: a set bit a round.
+  // byte's. Wider ones, those of giant lines: a set bit a round (the
+  // portable form's loop, written again here: on IBM Z no baseline function
+  // is inlined into a kernel's code).
   template <class Hely>
   static std::size_t lapit(Hely *o, std::size_t kezdet, std::uint64_t m) noexcept {
     // The output moves on by pointer, which most processors add with a
@@ -132,21 +132,12 @@ template <class K> struct AltalanosLepesek {
     return static_cast<std::size_t>(p - o);
   }
 
-  // The inline form of a lap time of n <= idoBelso bytes from the 16
-  // readable bytes at s: one load, masked by the length and given its length
-  // byte, with no branch on it. Writes the 12 bytes at t.
-  static void idoTolt(unsigned char *t, const char *s, std::size_t n) noexcept
-      requires(K::kepes.ir12) {
-    const tablak::IdoSor &sor = tablak::idoSorok.t[n];
-    K::ir12(t, K::vagy(K::es(K::tolt(s), K::igazitva(sor.maszk)), K::igazitva(sor.hossz)));
-  }
-
   // The lap of number `szam` and inline time of n <= idoBelso bytes at s,
   // whose 16 bytes from s - idoHely may be read (the bytes before a time in
   // its line): one load masked to the time, given its length byte and the
   // number, stored whole at k.
   static void korTolt(unsigned char *k, std::uint32_t szam, const char *s, std::size_t n) noexcept
-      requires(K::kepes.ir12) {
+      requires(K::kepes.ir16) {
     const tablak::IdoSor &sor = tablak::korSorok.t[n];
     const V ido = K::es(K::tolt(s - elrendezes::idoHely), K::igazitva(sor.maszk));
     K::ir16(k, K::szammal(K::vagy(ido, K::igazitva(sor.hossz)), szam));
@@ -156,7 +147,7 @@ template <class K> struct AltalanosLepesek {
   // called straight from the lap loop (on IBM Z, where this form's steps are
   // calls of their own, so a lap costs no call).
   using KorEpito = typename decltype([] {
-    if constexpr (K::kepes.ir12) {
+    if constexpr (K::kepes.ir16) {
       return std::type_identity<AltalanosLepesek>{};
     } else if constexpr (requires { typename K::KorEpito; }) {
       return std::type_identity<typename K::KorEpito>{};
