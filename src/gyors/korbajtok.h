@@ -53,7 +53,15 @@ inline std::uint8_t korszamVegebol(std::uint16_t ket) noexcept {
   return ertek[ket];
 }
 
-using elrendezes::igazitas;
+// A time's layout as the records keep it: its bytes, the longest text
+// kept inline, where its length byte lies and what that byte is for a
+// time on the heap, and the alignment of its words.
+inline constexpr std::size_t idoMeret = elrendezes::idoMeret;
+inline constexpr std::size_t idoBelso = elrendezes::idoBelso;
+inline constexpr std::size_t hosszHely = elrendezes::hosszHely;
+inline constexpr unsigned char hosszu = elrendezes::hosszu;
+inline constexpr std::size_t igazitas = elrendezes::igazitas;
+
 // The pointer in a heap time's first bytes.
 inline char *mutato(const unsigned char *t) noexcept {
   return vektor::igazitottbol<char *, igazitas>(t);
@@ -67,10 +75,16 @@ template <class T> T sorrendben(const unsigned char *p) noexcept {
 
 // What the processor's form does to a lap's bytes (vektor/forma.h,
 // vektor/elrendezes.h): a lap list's copy, an inline time written from its
-// text, and a whole lap built from its line.
-using elrendezes::helybenTolt;
-using elrendezes::ir;
-using vektor::korokMasol;
+// text or as its two words, and a whole lap built from its line.
+inline void korokMasol(void *cel, const void *forras, std::size_t n) noexcept {
+  vektor::korokMasol(cel, forras, n);
+}
+inline void helybenTolt(unsigned char *t, const char *s, std::size_t n) noexcept {
+  elrendezes::helybenTolt(t, s, n);
+}
+inline void ir(unsigned char *t, std::uint64_t eleje, std::uint32_t vege) noexcept {
+  elrendezes::ir(t, eleje, vege);
+}
 using vektor::korokMasolFormaban;
 
 // The steps that build a whole lap from its line (korTolt) for the steps L

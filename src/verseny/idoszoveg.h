@@ -19,7 +19,7 @@
 class IdoSzoveg {
 public:
   // The longest time kept inline.
-  static constexpr std::size_t belso = korbajtok::elrendezes::idoBelso;
+  static constexpr std::size_t belso = korbajtok::idoBelso;
 
   // The empty time.
   IdoSzoveg() noexcept : t{} {}
@@ -118,8 +118,8 @@ private:
 
   // The layout is elrendezes.h's; on the heap, the block holds the size and
   // then the text.
-  static constexpr std::size_t hosszHely = korbajtok::elrendezes::hosszHely;
-  static constexpr unsigned char hosszu = korbajtok::elrendezes::hosszu;
+  static constexpr std::size_t hosszHely = korbajtok::hosszHely;
+  static constexpr unsigned char hosszu = korbajtok::hosszu;
   static_assert(sizeof(char *) <= 8, "the pointer must fit in bytes 0..7");
 
   // (A copy of a whole time is rare, and a memcpy is what the static
@@ -162,7 +162,7 @@ private:
     }
   }
 
-  alignas(korbajtok::igazitas) unsigned char t[korbajtok::elrendezes::idoMeret];
+  alignas(korbajtok::igazitas) unsigned char t[korbajtok::idoMeret];
 };
 
 #endif
